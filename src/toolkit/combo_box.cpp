@@ -1,0 +1,1 @@
+#include "toolkit/combo_box.h"

@@ -1,0 +1,2 @@
+#include "toolkit/form.h"
+#include "toolkit/errors.h"

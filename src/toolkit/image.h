@@ -1,0 +1,41 @@
+#pragma once
+
+#include "toolkit/units.h"
+
+#include <functional>
+#include <string_view>
+
+class QWidget;
+
+namespace tessivar::toolkit {
+
+class Form;
+
+// An image's design values; the picture is always stretched to the box.
+struct ImageDesign {
+    std::string_view name;
+    TwipsRect box;
+    std::string_view picture;                 // picture resource
+};
+
+// A windowless picture: never focused, takes clicks over its whole box;
+// transparent pixels show what lies below.
+class Image {
+public:
+    // Registers with the form; construction order is stacking order, topmost first.
+    Image(Form& form, ImageDesign design);
+    ~Image();
+    Image(const Image&) = delete;
+    Image& operator=(const Image&) = delete;
+
+    std::function<void()> Click;
+
+    // Tests only; nullptr while the form is unloaded.
+    QWidget* widget() const;
+
+private:
+    Form& form_;
+    int index_;
+};
+
+}  // namespace tessivar::toolkit

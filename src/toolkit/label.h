@@ -1,0 +1,60 @@
+#pragma once
+
+#include "toolkit/units.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+class QWidget;
+
+namespace tessivar::toolkit {
+
+class Form;
+
+// A label's design values. The views must outlive the label (string literals).
+struct LabelDesign {
+    std::string_view name;                    // objectName of the widget
+    TwipsRect box;
+    int tabIndex = 0;
+    std::string_view caption;
+    FontSpec font;
+    std::optional<Colour> foreColour;         // none: toolkit default text colour (black)
+    Alignment alignment = Alignment::Left;
+    bool border = false;                      // sunken single border drawn inside the box
+    std::string_view mouseIcon;               // cursor resource; "" = default pointer
+};
+
+// A windowless text box: transparent, never focused, takes clicks over its
+// whole box. Lines break at CR LF and wrap between words, from the top edge
+// down, clipped at the box.
+class Label {
+public:
+    // Registers with the form; construction order is stacking order, topmost first.
+    Label(Form& form, LabelDesign design);
+    ~Label();
+    Label(const Label&) = delete;
+    Label& operator=(const Label&) = delete;
+
+    // The text last written (the design caption after each load), UTF-8, CR LF
+    // kept as written. Throws RuntimeError while the form is not loaded, like
+    // every operation on a control.
+    std::string Caption() const;
+
+    // Replaces the whole text; CR LF starts a new line; shown as plain text,
+    // never markup. Invalid UTF-8 is shown with replacement characters.
+    // Throws RuntimeError while the form is not loaded.
+    void SetCaption(std::string_view text);
+
+    std::function<void()> Click;
+
+    // Tests only; nullptr while the form is unloaded.
+    QWidget* widget() const;
+
+private:
+    Form& form_;
+    int index_;
+};
+
+}  // namespace tessivar::toolkit
