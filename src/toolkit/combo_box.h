@@ -16,8 +16,8 @@ class Form;
 enum class ComboStyle { Editable, ListOnly };
 
 struct ComboBoxDesign {
-    std::string_view name;                    // objectName of the widget
-    TwipsRect box;                            // the height is fixed at 23 px whatever the design says
+    std::string_view name = {};               // objectName of the widget
+    TwipsRect box = {};                       // the height is fixed at 23 px whatever the design says
     int tabIndex = 0;
     ComboStyle style = ComboStyle::Editable;
 };

@@ -21,7 +21,7 @@ enum class StartUpPosition { CenterOwner, CenterScreen };
 
 // A form's design values. The views must outlive the form (string literals).
 struct FormDesign {
-    std::string_view caption;
+    std::string_view caption = {};
     BorderStyle border = BorderStyle::FixedSingle;
     bool minButton = true;                    // no form has a maximize button
     bool controlBox = true;                   // system menu and close button in the title bar
@@ -29,10 +29,10 @@ struct FormDesign {
     StartUpPosition startUpPosition = StartUpPosition::CenterScreen;
     bool showInTaskbar = true;
     bool keyPreview = false;
-    std::optional<Colour> backColour;         // none: toolkit default
-    std::string_view picture;                 // background picture resource, "" for none
-    std::string_view icon;                    // icon resource, "" for none
-    FontSpec font;                            // window font, used by controls that set none (the combo boxes)
+    std::optional<Colour> backColour = {};    // none: toolkit default
+    std::string_view picture = {};            // background picture resource, "" for none
+    std::string_view icon = {};               // icon resource, "" for none
+    FontSpec font = {};                       // window font, used by controls that set none (the combo boxes)
 };
 
 // A top-level window built from its design when loaded, destroyed when

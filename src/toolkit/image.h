@@ -13,9 +13,9 @@ class Form;
 
 // An image's design values; the picture is always stretched to the box.
 struct ImageDesign {
-    std::string_view name;
-    TwipsRect box;
-    std::string_view picture;                 // picture resource
+    std::string_view name = {};
+    TwipsRect box = {};
+    std::string_view picture = {};            // picture resource
 };
 
 // A windowless picture: never focused, takes clicks over its whole box;

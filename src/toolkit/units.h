@@ -22,7 +22,7 @@ using Colour = std::uint32_t;
 // A font by family, size in points (at 96 dpi) and weight (400 regular, 700 bold).
 // An empty family means the toolkit's default font.
 struct FontSpec {
-    std::string_view family;
+    std::string_view family = {};
     double points = 0;
     int weight = 400;
 };
