@@ -1,2 +1,222 @@
 #include "toolkit/form.h"
+
+#include "toolkit/click_widget.h"
 #include "toolkit/errors.h"
+#include "toolkit/form_impl.h"
+#include "toolkit/keys.h"
+#include "toolkit/runtime.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QScreen>
+
+#include <algorithm>
+
+namespace tessivar::toolkit {
+namespace {
+
+// The client area of a form: draws the background and takes the clicks and
+// keys that reach no control.
+class FormWindow : public detail::ClickWidget {
+public:
+    FormWindow(Form::Impl& form, QWidget* owner, Qt::WindowFlags flags, QImage picture)
+        : ClickWidget(form, form.self.Click, owner, flags), picture_(std::move(picture)) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        detail::Guarded([this] {
+            QPainter painter(this);
+            const auto& colour = form().design.backColour;
+            painter.fillRect(rect(), colour ? detail::ToQColor(*colour) : palette().color(QPalette::Window));
+            // At its own size from the top-left corner; the widget clips the rest.
+            if (!picture_.isNull()) painter.drawImage(QPoint(0, 0), picture_);
+        });
+    }
+
+    // Keys come here when the form itself has the focus (no control can take
+    // it); keys that a control passed on were already raised by the control.
+    void keyPressEvent(QKeyEvent* event) override {
+        event->accept();
+        const QWidget* focus = QApplication::focusWidget();
+        if (focus != nullptr && focus != this) return;
+        if (auto code = detail::CharacterCode(*event)) {
+            std::int16_t keyAscii = *code;
+            form().Raise(form().self.KeyPress, keyAscii);
+        }
+    }
+
+    // The title bar's close button unloads the form like Unload.
+    void closeEvent(QCloseEvent* event) override {
+        event->ignore();
+        detail::Guarded([this] { form().self.Unload(); });
+    }
+
+private:
+    QImage picture_;
+};
+
+Qt::WindowFlags WindowFlagsFor(const FormDesign& design, bool owned) {
+    Qt::WindowFlags flags = Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    if (!design.showInTaskbar) {
+        // A transient dialog of its owner keeps its title bar and stays off the task bar.
+        flags |= owned ? Qt::Dialog : Qt::Tool;
+    } else {
+        flags |= design.border == BorderStyle::FixedDialog ? Qt::Dialog : Qt::Window;
+    }
+    if (design.controlBox) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (design.minButton) flags |= Qt::WindowMinimizeButtonHint;
+    return flags;
+}
+
+}  // namespace
+
+int Form::Impl::Register(std::function<QWidget*(QWidget* parent)> build, int tabIndex, bool focusable) {
+    controls.push_back({.build = std::move(build), .tabIndex = tabIndex, .focusable = focusable, .widget = {}});
+    return static_cast<int>(controls.size()) - 1;
+}
+
+void Form::Impl::Unregister(int index) {
+    auto& slot = controls.at(static_cast<std::size_t>(index));
+    slot.build = nullptr;
+    delete slot.widget.data();
+}
+
+QWidget* Form::Impl::WidgetOrNull(int index) const {
+    return loaded ? controls.at(static_cast<std::size_t>(index)).widget.data() : nullptr;
+}
+
+QWidget& Form::Impl::Widget(int index, std::string_view operation) const {
+    QWidget* widget = WidgetOrNull(index);
+    if (widget == nullptr) {
+        throw RuntimeError(std::string(operation) + ": the form '" + std::string(design.caption) + "' is not loaded");
+    }
+    return *widget;
+}
+
+void Form::Impl::Build() {
+    QImage picture = design.picture.empty() ? QImage() : detail::LoadPicture(design.picture);
+    QIcon icon;
+    if (!design.icon.empty()) {
+        icon = QIcon(detail::ToQString(design.icon));
+        if (icon.availableSizes().isEmpty()) {
+            throw RuntimeError("Cannot load icon '" + std::string(design.icon) + "'");
+        }
+    }
+    Form* owner = design.showInTaskbar ? nullptr : detail::OwnerFor(self);
+    QWidget* ownerWindow = owner ? owner->window() : nullptr;
+    auto* built = new FormWindow(*this, ownerWindow, WindowFlagsFor(design, ownerWindow != nullptr), std::move(picture));
+    built->setWindowTitle(detail::ToQString(design.caption));
+    built->setFixedSize(detail::ToPixels(design.clientWidth), detail::ToPixels(design.clientHeight));
+    built->setFont(detail::ToQFont(design.font, QApplication::font()));
+    if (!icon.isNull()) built->setWindowIcon(icon);
+    window = built;
+
+    // Later siblings lie on top, so the bottom of the stacking order comes first.
+    for (auto slot = controls.rbegin(); slot != controls.rend(); ++slot) {
+        if (slot->build) slot->widget = slot->build(built);
+    }
+    std::vector<const Slot*> focusable;
+    for (const auto& slot : controls) {
+        if (slot.widget && slot.focusable) focusable.push_back(&slot);
+    }
+    std::stable_sort(focusable.begin(), focusable.end(),
+                     [](const Slot* a, const Slot* b) { return a->tabIndex < b->tabIndex; });
+    for (std::size_t i = 1; i < focusable.size(); ++i) {
+        QWidget::setTabOrder(focusable[i - 1]->widget, focusable[i]->widget);
+    }
+    loaded = true;
+    detail::FormLoaded(self);
+}
+
+void Form::Impl::Place() {
+    const Form* owner = design.startUpPosition == StartUpPosition::CenterOwner ? detail::OwnerFor(self) : nullptr;
+    QRect area;
+    if (owner != nullptr) {
+        area = owner->window()->frameGeometry();
+    } else if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        area = screen->availableGeometry();
+    }
+    const QSize size = window->frameGeometry().size();
+    window->move(area.x() + (area.width() - size.width()) / 2, area.y() + (area.height() - size.height()) / 2);
+}
+
+void Form::Impl::FocusFirst() {
+    const Slot* first = nullptr;
+    for (const auto& slot : controls) {
+        if (slot.widget && slot.focusable && (first == nullptr || slot.tabIndex < first->tabIndex)) first = &slot;
+    }
+    if (first != nullptr) first->widget->setFocus(Qt::OtherFocusReason);
+}
+
+Form::Form(FormDesign design) : impl_(std::make_unique<Impl>(*this, design)) {}
+
+Form::~Form() {
+    if (impl_->loaded) detail::FormUnloaded(*this);
+    delete impl_->window.data();
+}
+
+void Form::Show(int modal) {
+    auto& d = *impl_;
+    if (modal != 0 && modal != kModal) throw RuntimeError("Show: invalid style " + std::to_string(modal));
+    if (modal != 0 && d.loaded && d.window->isVisible()) {
+        throw RuntimeError("Show: the form '" + std::string(d.design.caption) + "' is already shown; it cannot be shown modal");
+    }
+    if (!d.loaded) {
+        d.Build();
+        d.Raise(Load);
+        if (!d.loaded) return;  // Load unloaded it
+    }
+    QPointer<QWidget> window = d.window;
+    if (!window->isVisible()) {
+        d.Place();
+        if (modal != 0) window->setWindowModality(Qt::ApplicationModal);
+        d.FocusFirst();
+        window->show();
+    }
+    window->raise();
+    window->activateWindow();
+    if (modal == 0) return;
+
+    Form* owner = detail::OwnerFor(*this);
+    QPointer<QWidget> ownerWindow = owner ? owner->window() : nullptr;
+    detail::CountModalShowing();
+    QEventLoop loop;
+    d.modalLoop = &loop;
+    loop.exec();
+    // Without a window manager nothing else gives the owner its keys back.
+    if (ownerWindow) ownerWindow->activateWindow();
+}
+
+void Form::Unload() {
+    auto& d = *impl_;
+    if (!d.loaded) return;
+    d.loaded = false;
+    if (d.modalLoop != nullptr) {
+        d.modalLoop->exit(0);
+        d.modalLoop = nullptr;
+        detail::DropStaleKeys();
+    }
+    QPointer<QWidget> window = d.window;
+    d.window = nullptr;
+    for (auto& slot : d.controls) slot.widget = nullptr;
+    if (window) {
+        window->hide();
+        // Later, since a handler of this form may be running in one of them.
+        window->deleteLater();
+    }
+    detail::FormUnloaded(*this);
+}
+
+bool Form::IsLoaded() const {
+    return impl_->loaded;
+}
+
+QWidget* Form::window() const {
+    return impl_->window.data();
+}
+
+}  // namespace tessivar::toolkit

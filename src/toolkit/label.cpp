@@ -1,1 +1,109 @@
 #include "toolkit/label.h"
+
+#include "toolkit/click_widget.h"
+#include "toolkit/form.h"
+#include "toolkit/form_impl.h"
+#include "toolkit/label_layout.h"
+#include "toolkit/runtime.h"
+
+#include <QPainter>
+
+namespace tessivar::toolkit {
+namespace {
+
+constexpr int kBorderWidth = 2;
+
+// Draws a classic sunken edge, two pixels wide, inside rect.
+void DrawSunkenEdge(QPainter& painter, const QRect& rect) {
+    const auto edge = [&painter](const QRect& r, const QColor& topLeft, const QColor& bottomRight) {
+        painter.fillRect(r.left(), r.top(), r.width(), 1, topLeft);
+        painter.fillRect(r.left(), r.top(), 1, r.height(), topLeft);
+        painter.fillRect(r.left(), r.bottom(), r.width(), 1, bottomRight);
+        painter.fillRect(r.right(), r.top(), 1, r.height(), bottomRight);
+    };
+    edge(rect, QColor(128, 128, 128), QColor(255, 255, 255));
+    edge(rect.adjusted(1, 1, -1, -1), QColor(64, 64, 64), QColor(212, 208, 200));
+}
+
+// A windowless label: draws only its characters and border, so whatever lies
+// below shows through, and takes clicks over its whole box.
+class LabelWidget : public detail::ClickWidget {
+public:
+    LabelWidget(Form::Impl& form, const LabelDesign& design, const std::function<void()>& click, QWidget* parent)
+        : ClickWidget(form, click, parent), design_(design), caption_(design.caption) {
+        setObjectName(detail::ToQString(design.name));
+        setGeometry(detail::ToPixels(design.box));
+        setFocusPolicy(Qt::NoFocus);
+        setFont(detail::ToQFont(design.font, parent->font()));
+        if (!design.mouseIcon.empty()) setCursor(detail::LoadCursor(design.mouseIcon));
+        shown_ = detail::ToQString(caption_);
+    }
+
+    const std::string& caption() const { return caption_; }
+
+    void setCaption(std::string_view text) {
+        caption_ = std::string(text);
+        shown_ = detail::ToQString(caption_);
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        detail::Guarded([this] { Paint(); });
+    }
+
+private:
+    void Paint() {
+        QPainter painter(this);
+        QRect inside = rect();
+        if (design_.border) {
+            DrawSunkenEdge(painter, inside);
+            inside.adjust(kBorderWidth, kBorderWidth, -kBorderWidth, -kBorderWidth);
+        }
+        painter.setClipRect(inside);
+        painter.setFont(font());
+        painter.setPen(design_.foreColour ? detail::ToQColor(*design_.foreColour)
+                                          : palette().color(QPalette::WindowText));
+        const QFontMetricsF metrics(font(), this);
+        qreal top = inside.top();
+        for (const QString& line : detail::BreakLabelLines(shown_, metrics, inside.width())) {
+            if (top >= inside.bottom() + 1) break;
+            qreal left = inside.left();
+            if (design_.alignment == Alignment::Center) left += (inside.width() - metrics.horizontalAdvance(line)) / 2;
+            painter.drawText(QPointF(left, top + metrics.ascent()), line);
+            top += metrics.height();
+        }
+    }
+
+    LabelDesign design_;
+    std::string caption_;  // as written, CR LF and all
+    QString shown_;
+};
+
+}  // namespace
+
+Label::Label(Form& form, LabelDesign design) : form_(form) {
+    index_ = form.impl_->Register(
+        [this, design, &impl = *form.impl_](QWidget* parent) -> QWidget* {
+            return new LabelWidget(impl, design, Click, parent);
+        },
+        design.tabIndex, false);
+}
+
+Label::~Label() {
+    form_.impl_->Unregister(index_);
+}
+
+std::string Label::Caption() const {
+    return static_cast<const LabelWidget&>(form_.impl_->Widget(index_, "Caption")).caption();
+}
+
+void Label::SetCaption(std::string_view text) {
+    static_cast<LabelWidget&>(form_.impl_->Widget(index_, "Caption")).setCaption(text);
+}
+
+QWidget* Label::widget() const {
+    return form_.impl_->WidgetOrNull(index_);
+}
+
+}  // namespace tessivar::toolkit

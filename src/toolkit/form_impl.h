@@ -1,0 +1,71 @@
+#pragma once
+
+#include "toolkit/form.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <functional>
+#include <string_view>
+#include <vector>
+
+class QEventLoop;
+
+namespace tessivar::toolkit {
+
+// A form's state behind its public face; the controls register here.
+struct Form::Impl {
+    // One registered control: how to build its widget on each load.
+    struct Slot {
+        std::function<QWidget*(QWidget* parent)> build;  // empty once the control is gone
+        int tabIndex = 0;
+        bool focusable = false;
+        QPointer<QWidget> widget;
+    };
+
+    Impl(Form& form, FormDesign formDesign) : self(form), design(formDesign) {}
+
+    // Registers a control; the first registered is the topmost.
+    int Register(std::function<QWidget*(QWidget* parent)> build, int tabIndex, bool focusable);
+    void Unregister(int index);
+    // The control's widget; throws RuntimeError while the form is not loaded.
+    QWidget& Widget(int index, std::string_view operation) const;
+    // The control's widget, nullptr while the form is not loaded.
+    QWidget* WidgetOrNull(int index) const;
+
+    // Runs handler with args unless it is empty, holding off the deletion of
+    // the widgets until it returns.
+    template <typename Handler, typename... Args>
+    void Raise(const Handler& handler, Args&&... args);
+
+    // Builds the window and the controls' widgets from their designs.
+    void Build();
+    // Centres the window on its owner or on the screen.
+    void Place();
+    void FocusFirst();
+
+    Form& self;
+    FormDesign design;
+    std::vector<Slot> controls;
+    QPointer<QWidget> window;       // the client widget, a top-level window
+    bool loaded = false;
+    int busy = 0;                     // handlers of this form now running
+    QEventLoop* modalLoop = nullptr;  // while shown modal
+};
+
+}  // namespace tessivar::toolkit
+
+#include "toolkit/runtime.h"
+
+namespace tessivar::toolkit {
+
+template <typename Handler, typename... Args>
+void Form::Impl::Raise(const Handler& handler, Args&&... args) {
+    if (!handler) return;
+    ++busy;
+    const Handler call = handler;  // the handler may replace itself while it runs
+    detail::Guarded([&] { call(args...); });
+    --busy;
+}
+
+}  // namespace tessivar::toolkit
