@@ -9,15 +9,10 @@ BrandTable::BrandTable(Brand brand)
     : brand_(brand), groupCount_(Info(brand).groupCount),
       cells_(static_cast<std::size_t>(groupCount_) * kPositions) {}
 
-std::size_t BrandTable::Index(int group, int position) const {
-    if (group < 0 || group >= groupCount_ || position < 0 || position >= kPositions) {
-        throw std::out_of_range("subscript out of range: " + std::string(Info(brand_).key) + " cell (" +
-                                std::to_string(group) + ", " + std::to_string(position) + ")");
-    }
-    return static_cast<std::size_t>(group) * kPositions + static_cast<std::size_t>(position);
+void BrandTable::RefuseIndex(int group, int position) const {
+    throw std::out_of_range("subscript out of range: " + std::string(Info(brand_).key) + " cell (" +
+                            std::to_string(group) + ", " + std::to_string(position) + ")");
 }
-
-const std::string& BrandTable::Cell(int group, int position) const { return cells_[Index(group, position)]; }
 
 void BrandTable::SetCell(int group, int position, std::string text) {
     cells_[Index(group, position)] = std::move(text);
