@@ -1,6 +1,7 @@
 // Cost of the core operations behind the main window, with the heap
 // allocations each call makes, counted by a replaced global operator new.
 
+#include "filled_catalogue.h"
 #include "lookup/lookup.h"
 
 #include <benchmark/benchmark.h>
@@ -33,15 +34,6 @@ void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
-const tessivar::Catalogue& Filled() {
-    static const tessivar::Catalogue catalogue = [] {
-        tessivar::Catalogue c;
-        c.Fill();
-        return c;
-    }();
-    return catalogue;
-}
-
 // Runs body once per iteration and reports allocations and bytes per call.
 template <typename Body>
 void MeasureCalls(benchmark::State& state, Body body) {
@@ -55,12 +47,12 @@ void MeasureCalls(benchmark::State& state, Body body) {
 }
 
 void ListBrandUnits(benchmark::State& state, const char* brand) {
-    const tessivar::Catalogue& catalogue = Filled();
+    const tessivar::Catalogue& catalogue = tessivar::FilledCatalogue();
     MeasureCalls(state, [&] { benchmark::DoNotOptimize(tessivar::ListBrandUnits(catalogue, brand)); });
 }
 
 void ComposeLookupResult(benchmark::State& state, const char* brand, std::string unit) {
-    const tessivar::Catalogue& catalogue = Filled();
+    const tessivar::Catalogue& catalogue = tessivar::FilledCatalogue();
     MeasureCalls(state, [&] { benchmark::DoNotOptimize(tessivar::ComposeLookupResult(catalogue, brand, unit)); });
 }
 

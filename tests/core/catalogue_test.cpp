@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <climits>
 #include <map>
-#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -15,7 +14,6 @@ namespace tessivar {
 namespace {
 
 using reference::Brands;
-using reference::Filled;
 using reference::WalkCells;
 
 struct BrandRow {
@@ -53,66 +51,33 @@ class FindBrandTableKey : public ::testing::TestWithParam<BrandRow> {};
 
 TEST_P(FindBrandTableKey, GivesThatBrandsTable) {
     const BrandRow& row = GetParam();
-    const BrandTable* table = Filled().FindBrandTable(row.key);
+    const BrandTable* table = FilledCatalogue().FindBrandTable(row.key);
     ASSERT_NE(table, nullptr);
-    EXPECT_EQ(table, &Filled().Table(row.brand));
+    EXPECT_EQ(table, &FilledCatalogue().Table(row.brand));
     EXPECT_EQ(table->brand(), row.brand);
     EXPECT_EQ(table->GroupCount(), row.groupCount);
     EXPECT_EQ(FindBrand(row.key), row.brand);
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, FindBrandTableKey, ::testing::ValuesIn(kBrandRows),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         reference::RowName);
 
-struct NearMiss {
-    const char* name;
-    std::string_view text;
-};
-
-const NearMiss kNearMisses[] = {
-    {"LowerCase", "nokia"},
-    {"MixedCase", "Nokia"},
-    {"LastLetterLower", "NOKIa"},
-    {"BlankBefore", " NOKIA"},
-    {"BlankBehind", "NOKIA "},
-    {"TabBehind", "NOKIA\t"},
-    {"LineFeedBehind", "NOKIA\n"},
-    {"CrLfBehind", "LG\r\n"},
-    {"NulBehind", std::string_view("LG\0", 3)},
-    {"Prefix", "NOKI"},
-    {"Extended", "NOKIAS"},
-    {"DoubleSInSecondWord", "SONY ERICSSON"},
-    {"TwoInnerBlanks", "SONY  ERICSON"},
-    {"NoInnerBlank", "SONYERICSON"},
-    {"TabForInnerBlank", "SONY\tERICSON"},
-    {"LgLower", "lg"},
-    {"LgMixed", "Lg"},
-    {"SagemMixed", "Sagem"},
-    {"SagemWithPrefixBlank", "Sagem "},
-    {"ResultPrefixOfNokia", "Nokia "},
-    {"Empty", ""},
-    {"Blank", " "},
-    {"ModelName", "X3"},
-    {"TwoKeys", "NOKIALG"},
-    {"FullWidthLg", "\xEF\xBC\xAC\xEF\xBC\xA7"},
-};
-
-class FindBrandTableMiss : public ::testing::TestWithParam<NearMiss> {};
+class FindBrandTableMiss : public ::testing::TestWithParam<reference::NamedText> {};
 
 TEST_P(FindBrandTableMiss, GivesNoTable) {
-    EXPECT_EQ(Filled().FindBrandTable(GetParam().text), nullptr);
+    EXPECT_EQ(FilledCatalogue().FindBrandTable(GetParam().text), nullptr);
     EXPECT_FALSE(FindBrand(GetParam().text).has_value());
 }
 
-INSTANTIATE_TEST_SUITE_P(NearMisses, FindBrandTableMiss, ::testing::ValuesIn(kNearMisses),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(NonKeys, FindBrandTableMiss, ::testing::ValuesIn(reference::NonKeyBrandTexts()),
+                         reference::RowName);
 
 TEST(Catalogue, HoldsTheNamesCountPerBrand) {
     int total = 0;
     for (const BrandRow& row : kBrandRows) {
         SCOPED_TRACE(row.name);
         int names = 0;
-        for (const std::string& cell : WalkCells(Filled().Table(row.brand))) names += cell.empty() ? 0 : 1;
+        for (const std::string& cell : WalkCells(FilledCatalogue().Table(row.brand))) names += cell.empty() ? 0 : 1;
         EXPECT_EQ(names, row.names);
         total += names;
     }
@@ -122,7 +87,7 @@ TEST(Catalogue, HoldsTheNamesCountPerBrand) {
 TEST(Catalogue, EveryCellMatchesTheReferenceContents) {
     for (const auto& ref : Brands()) {
         SCOPED_TRACE(ref.key);
-        const BrandTable& table = Filled().Table(ref.brand);
+        const BrandTable& table = FilledCatalogue().Table(ref.brand);
         ASSERT_EQ(table.GroupCount(), static_cast<int>(ref.groups.size()));
         for (int g = 0; g < table.GroupCount(); ++g) {
             const auto& names = ref.groups[static_cast<std::size_t>(g)];
@@ -136,7 +101,7 @@ TEST(Catalogue, EveryCellMatchesTheReferenceContents) {
 
 TEST(Catalogue, EveryGroupIsFilledFromPositionZeroWithoutGaps) {
     for (const BrandRow& row : kBrandRows) {
-        const BrandTable& table = Filled().Table(row.brand);
+        const BrandTable& table = FilledCatalogue().Table(row.brand);
         for (int g = 0; g < table.GroupCount(); ++g) {
             SCOPED_TRACE(std::string(row.name) + " group " + std::to_string(g));
             EXPECT_FALSE(table.Cell(g, 0).empty());
@@ -165,7 +130,7 @@ TEST(Catalogue, NamesAreWellFormedAndNeverClashAcrossBrandsOrCase) {
     std::map<std::string, std::string> brandOfUpperName;
     for (const BrandRow& row : kBrandRows) {
         std::map<std::string, std::string> spellingOfUpperName;
-        for (const std::string& cell : WalkCells(Filled().Table(row.brand))) {
+        for (const std::string& cell : WalkCells(FilledCatalogue().Table(row.brand))) {
             if (cell.empty()) continue;
             EXPECT_TRUE(IsWellFormedName(cell)) << '"' << cell << "\" of " << row.name;
             const std::string upper = reference::AsciiUpper(cell);
@@ -192,7 +157,7 @@ TEST(Catalogue, RepeatedNamesAreExactlyTheKnownOnes) {
     };
     std::map<std::pair<Brand, std::string>, Cells> seen;
     for (const BrandRow& row : kBrandRows) {
-        const BrandTable& table = Filled().Table(row.brand);
+        const BrandTable& table = FilledCatalogue().Table(row.brand);
         for (int g = 0; g < table.GroupCount(); ++g) {
             for (int p = 0; p < 16; ++p) {
                 if (!table.Cell(g, p).empty()) seen[{row.brand, table.Cell(g, p)}].emplace_back(g, p);
@@ -235,18 +200,18 @@ class CatalogueCell : public ::testing::TestWithParam<CellRow> {};
 
 TEST_P(CatalogueCell, HoldsItsName) {
     const CellRow& row = GetParam();
-    EXPECT_EQ(Filled().Table(row.brand).Cell(row.group, row.position), row.text);
+    EXPECT_EQ(FilledCatalogue().Table(row.brand).Cell(row.group, row.position), row.text);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cells, CatalogueCell, ::testing::ValuesIn(kCellRows),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         reference::RowName);
 
 TEST(Catalogue, SagemWalksGroupByGroupOverEveryPosition) {
     const std::vector<std::string> expected{
         "X6", "X7", "V75", "V65", "", "", "", "", "", "", "", "", "", "", "", "",
         "X3", "X2", "",    "",    "", "", "", "", "", "", "", "", "", "", "", "",
     };
-    EXPECT_EQ(WalkCells(Filled().Table(Brand::Sagem)), expected);
+    EXPECT_EQ(WalkCells(FilledCatalogue().Table(Brand::Sagem)), expected);
 }
 
 struct FirstOccurrence {
@@ -273,7 +238,7 @@ class FirstOccurrenceInWalk : public ::testing::TestWithParam<FirstOccurrence> {
 
 TEST_P(FirstOccurrenceInWalk, IsItsEarliestCell) {
     const FirstOccurrence& row = GetParam();
-    const std::vector<std::string> cells = WalkCells(Filled().Table(row.brand));
+    const std::vector<std::string> cells = WalkCells(FilledCatalogue().Table(row.brand));
     const auto first = std::find(cells.begin(), cells.end(), row.model);
     ASSERT_NE(first, cells.end());
     const auto index = first - cells.begin();
@@ -282,11 +247,11 @@ TEST_P(FirstOccurrenceInWalk, IsItsEarliestCell) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, FirstOccurrenceInWalk, ::testing::ValuesIn(kFirstOccurrences),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         reference::RowName);
 
 TEST(Catalogue, C62SiemensIsASonyEricsonName) {
     const auto holds = [](Brand brand, const std::string& name) {
-        const auto cells = WalkCells(Filled().Table(brand));
+        const auto cells = WalkCells(FilledCatalogue().Table(brand));
         return std::find(cells.begin(), cells.end(), name) != cells.end();
     };
     EXPECT_TRUE(holds(Brand::SonyEricson, "C62 Siemens"));
@@ -325,18 +290,18 @@ class CellOutOfRange : public ::testing::TestWithParam<OutOfRange> {};
 
 TEST_P(CellOutOfRange, IsRefusedFilledOrNot) {
     const OutOfRange& row = GetParam();
-    EXPECT_THROW((void)Filled().Table(row.brand).Cell(row.group, row.position), std::out_of_range);
+    EXPECT_THROW((void)FilledCatalogue().Table(row.brand).Cell(row.group, row.position), std::out_of_range);
     const Catalogue unfilled;
     EXPECT_THROW((void)unfilled.Table(row.brand).Cell(row.group, row.position), std::out_of_range);
 }
 
 INSTANTIATE_TEST_SUITE_P(Reads, CellOutOfRange, ::testing::ValuesIn(kOutOfRange),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         reference::RowName);
 
 TEST(Catalogue, CornerCellsOfEveryTableCanBeRead) {
     for (const BrandRow& row : kBrandRows) {
         SCOPED_TRACE(row.name);
-        const BrandTable& table = Filled().Table(row.brand);
+        const BrandTable& table = FilledCatalogue().Table(row.brand);
         EXPECT_NO_THROW((void)table.Cell(0, 0));
         EXPECT_NO_THROW((void)table.Cell(0, 15));
         EXPECT_NO_THROW((void)table.Cell(row.groupCount - 1, 0));

@@ -9,7 +9,6 @@
 namespace tessivar {
 namespace {
 
-using reference::Filled;
 
 const std::string kNotFound = "\r\n\r\nResult Unkown";
 
@@ -76,15 +75,15 @@ class ComposeLookupResultHit : public ::testing::TestWithParam<Hit> {};
 
 TEST_P(ComposeLookupResultHit, ListsTheWholeGroup) {
     const Hit& hit = GetParam();
-    EXPECT_EQ(ComposeLookupResult(Filled(), hit.brand, hit.unit), hit.expected);
+    EXPECT_EQ(ComposeLookupResult(FilledCatalogue(), hit.brand, hit.unit), hit.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Units, ComposeLookupResultHit, ::testing::ValuesIn(kHits),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         reference::RowName);
 
 TEST(ComposeLookupResult, ShortestAndLongestResultsHaveTheirLengths) {
-    EXPECT_EQ(ComposeLookupResult(Filled(), "SAGEM", "x3").size(), 24u);
-    EXPECT_EQ(ComposeLookupResult(Filled(), "NOKIA", "3200").size(), 212u);
+    EXPECT_EQ(ComposeLookupResult(FilledCatalogue(), "SAGEM", "x3").size(), 24u);
+    EXPECT_EQ(ComposeLookupResult(FilledCatalogue(), "NOKIA", "3200").size(), 212u);
 }
 
 struct Miss {
@@ -111,15 +110,6 @@ const Miss kMisses[] = {
     {"NokiaNameExtended", "NOKIA", "6610ii"},
     {"NokiaResultPrefixIncluded", "NOKIA", "Nokia 6610"},
     {"NokiaEntryText", "NOKIA", "Nokia 6610,   "},
-    {"BrandMixedCase", "Nokia", "6610"},
-    {"BrandLowerCase", "nokia", "6610"},
-    {"BrandLowerCaseSagem", "sagem", "X3"},
-    {"BrandBlankBefore", " NOKIA", "6610"},
-    {"BrandBlankBehind", "NOKIA ", "6610"},
-    {"BrandDoubleS", "SONY ERICSSON", "K750"},
-    {"BrandEmpty", "", "6610"},
-    {"BrandAndUnitEmpty", "", ""},
-    {"BrandIsTheUnit", "6610", "6610"},
     {"UnitTab", "NOKIA", "6610\t"},
     {"UnitTabBefore", "NOKIA", "\t6610"},
     {"UnitCr", "NOKIA", "6610\r"},
@@ -148,18 +138,29 @@ const Miss kMisses[] = {
     {"TenThousandCharacters", "NOKIA", kLongUnit},
     {"NameThenThousandsOfBlanks", "NOKIA", kLongAfterName},
     {"NameAfterThousandsOfDigits", "NOKIA", kNameAfterLong},
-    {"TenThousandCharacterBrand", kLongUnit, "X3"},
 };
 
 class ComposeLookupResultMiss : public ::testing::TestWithParam<Miss> {};
 
 TEST_P(ComposeLookupResultMiss, GivesTheNotFoundText) {
     const Miss& miss = GetParam();
-    EXPECT_EQ(ComposeLookupResult(Filled(), miss.brand, miss.unit), kNotFound);
+    EXPECT_EQ(ComposeLookupResult(FilledCatalogue(), miss.brand, miss.unit), kNotFound);
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, ComposeLookupResultMiss, ::testing::ValuesIn(kMisses),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         reference::RowName);
+
+class ComposeLookupResultNonKey : public ::testing::TestWithParam<reference::NamedText> {};
+
+TEST_P(ComposeLookupResultNonKey, GivesTheNotFoundTextWhateverTheUnit) {
+    const std::string_view units[] = {"6610", "x3", "C62 Siemens", "", GetParam().text};
+    for (const std::string_view unit : units) {
+        EXPECT_EQ(ComposeLookupResult(FilledCatalogue(), GetParam().text, unit), kNotFound) << '"' << unit << '"';
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(NonKeys, ComposeLookupResultNonKey, ::testing::ValuesIn(reference::NonKeyBrandTexts()),
+                         reference::RowName);
 
 // The group of a name's first occurrence in the reference contents.
 const std::vector<std::string>* FirstGroupHolding(const reference::RefBrand& ref, const std::string& name) {
@@ -172,45 +173,35 @@ const std::vector<std::string>* FirstGroupHolding(const reference::RefBrand& ref
 }
 
 TEST(ComposeLookupResult, EveryNameFindsItsFirstGroupUnderItsOwnBrandOnly) {
-    int looked = 0;
-    for (const auto& ref : reference::Brands()) {
-        for (const auto& group : ref.groups) {
-            for (const std::string& name : group) {
-                const std::string expected = reference::Entries(ref.prefix, *FirstGroupHolding(ref, name));
-                for (const std::string& typed : {name, reference::AsciiUpper(name), reference::AsciiLower(name)}) {
-                    SCOPED_TRACE(ref.key + " / \"" + typed + '"');
-                    EXPECT_EQ(ComposeLookupResult(Filled(), ref.key, typed), expected);
-                    for (const auto& other : reference::Brands()) {
-                        if (other.key == ref.key) continue;
-                        EXPECT_EQ(ComposeLookupResult(Filled(), other.key, typed), kNotFound) << other.key;
-                    }
-                    ++looked;
-                }
+    const auto names = reference::Names();
+    ASSERT_EQ(names.size(), 205u);
+    for (const auto& [ref, name] : names) {
+        const std::string expected = reference::Entries(ref->prefix, *FirstGroupHolding(*ref, name));
+        for (const std::string& typed : {name, reference::AsciiUpper(name), reference::AsciiLower(name)}) {
+            SCOPED_TRACE(ref->key + " / \"" + typed + '"');
+            EXPECT_EQ(ComposeLookupResult(FilledCatalogue(), ref->key, typed), expected);
+            for (const auto& other : reference::Brands()) {
+                if (other.key == ref->key) continue;
+                EXPECT_EQ(ComposeLookupResult(FilledCatalogue(), other.key, typed), kNotFound) << other.key;
             }
         }
     }
-    EXPECT_EQ(looked, 3 * 205);
 }
 
-TEST(ComposeLookupResult, NamesWithABlankAroundOrInOtherBrandCaseAreNotFound) {
-    for (const auto& ref : reference::Brands()) {
-        const std::string lowerKey = reference::AsciiLower(ref.key);
-        for (const auto& group : ref.groups) {
-            for (const std::string& name : group) {
-                SCOPED_TRACE(ref.key + " / \"" + name + '"');
-                EXPECT_EQ(ComposeLookupResult(Filled(), ref.key, " " + name), kNotFound);
-                EXPECT_EQ(ComposeLookupResult(Filled(), ref.key, name + " "), kNotFound);
-                EXPECT_EQ(ComposeLookupResult(Filled(), lowerKey, name), kNotFound);
-                EXPECT_EQ(ComposeLookupResult(Filled(), " " + ref.key, name), kNotFound);
-            }
-        }
+TEST(ComposeLookupResult, NamesWithABlankAroundOrUnderAnAlteredKeyAreNotFound) {
+    for (const auto& [ref, name] : reference::Names()) {
+        SCOPED_TRACE(ref->key + " / \"" + name + '"');
+        EXPECT_EQ(ComposeLookupResult(FilledCatalogue(), ref->key, " " + name), kNotFound);
+        EXPECT_EQ(ComposeLookupResult(FilledCatalogue(), ref->key, name + " "), kNotFound);
+        EXPECT_EQ(ComposeLookupResult(FilledCatalogue(), reference::AsciiLower(ref->key), name), kNotFound);
+        EXPECT_EQ(ComposeLookupResult(FilledCatalogue(), " " + ref->key, name), kNotFound);
     }
 }
 
 TEST(ComposeLookupResult, EmptyAndBlankUnitsAreNotFoundUnderEveryBrand) {
     for (const auto& ref : reference::Brands()) {
         for (const std::string_view unit : {"", " ", "  ", "              ", "\t"}) {
-            EXPECT_EQ(ComposeLookupResult(Filled(), ref.key, unit), kNotFound) << ref.key << " / \"" << unit << '"';
+            EXPECT_EQ(ComposeLookupResult(FilledCatalogue(), ref.key, unit), kNotFound) << ref.key << " / \"" << unit << '"';
         }
     }
 }

@@ -1,7 +1,5 @@
 #include "reference.h"
 
-#include <cctype>
-
 namespace tessivar::reference {
 namespace {
 
@@ -112,13 +110,51 @@ const std::vector<RefBrand>& Brands() {
     return brands;
 }
 
-const Catalogue& Filled() {
-    static const Catalogue catalogue = [] {
-        Catalogue c;
-        c.Fill();
-        return c;
-    }();
-    return catalogue;
+std::vector<RefName> Names() {
+    std::vector<RefName> names;
+    for (const RefBrand& brand : Brands()) {
+        for (const auto& group : brand.groups) {
+            for (const std::string& name : group) names.push_back({&brand, name});
+        }
+    }
+    return names;
+}
+
+const std::vector<NamedText>& NonKeyBrandTexts() {
+    static const std::string tenThousand(10'000, 'N');
+    static const std::string keyThenBlanks = "NOKIA" + std::string(9'995, ' ');
+    static const std::vector<NamedText> texts{
+        {"LowerCase", "nokia"},
+        {"MixedCase", "Nokia"},
+        {"LastLetterLower", "NOKIa"},
+        {"LowerCaseSagem", "sagem"},
+        {"LgLower", "lg"},
+        {"LgMixed", "Lg"},
+        {"BlankBefore", " NOKIA"},
+        {"BlankBehind", "NOKIA "},
+        {"BlanksAround", " LG "},
+        {"TabBehind", "NOKIA\t"},
+        {"LineFeedBehind", "NOKIA\n"},
+        {"CrLfBehind", "SAGEM\r\n"},
+        {"NulBehind", std::string_view("LG\0", 3)},
+        {"Prefix", "NOKI"},
+        {"Extended", "NOKIAS"},
+        {"DoubleSInSecondWord", "SONY ERICSSON"},
+        {"TwoInnerBlanks", "SONY  ERICSON"},
+        {"NoInnerBlank", "SONYERICSON"},
+        {"TabForInnerBlank", "SONY\tERICSON"},
+        {"ResultPrefixOfSagem", "Sagem "},
+        {"TwoKeys", "NOKIALG"},
+        {"Empty", ""},
+        {"Blank", " "},
+        {"ModelName", "6610"},
+        {"UmlautInKey", "S\xC3\x84GEM"},
+        {"FullWidthLg", "\xEF\xBC\xAC\xEF\xBC\xA7"},
+        {"Emoji", "\xF0\x9F\x93\xB1"},
+        {"TenThousandCharacters", tenThousand},
+        {"KeyThenThousandsOfBlanks", keyThenBlanks},
+    };
+    return texts;
 }
 
 std::vector<std::string> WalkCells(const BrandTable& table) {
@@ -149,10 +185,5 @@ std::string AsciiLower(std::string text) {
     return text;
 }
 
-std::string TestName(std::string_view text) {
-    std::string name;
-    for (unsigned char c : text) name += std::isalnum(c) ? static_cast<char>(c) : '_';
-    return name.empty() ? "empty" : name;
-}
 
 }  // namespace tessivar::reference

@@ -4,6 +4,7 @@
 // than the production table so that a slip in either shows up as a mismatch.
 
 #include "catalogue/catalogue.h"
+#include "filled_catalogue.h"
 
 #include <string>
 #include <string_view>
@@ -21,8 +22,23 @@ struct RefBrand {
 // The seven brands in their fixed order.
 const std::vector<RefBrand>& Brands();
 
-// One filled catalogue shared by the tests; nothing writes it after the fill.
-const Catalogue& Filled();
+struct RefName {
+    const RefBrand* brand;
+    std::string name;
+};
+
+// Every name of every brand, brand by brand in walk order: 205 in all.
+std::vector<RefName> Names();
+
+// A text with the name its test row goes by.
+struct NamedText {
+    const char* name;
+    std::string_view text;
+};
+
+// Brand texts that equal no BrandKey: other case, blanks, near spellings,
+// other bytes, the empty text.
+const std::vector<NamedText>& NonKeyBrandTexts();
 
 // Every cell of the table in walk order, empty cells included.
 std::vector<std::string> WalkCells(const BrandTable& table);
@@ -33,7 +49,7 @@ std::string Entries(std::string_view prefix, const std::vector<std::string>& nam
 std::string AsciiUpper(std::string text);
 std::string AsciiLower(std::string text);
 
-// A readable gtest parameter name: letters and digits kept, the rest as '_'.
-std::string TestName(std::string_view text);
+// Names a gtest parameter row by its own name.
+inline constexpr auto RowName = [](const auto& info) { return std::string(info.param.name); };
 
 }  // namespace tessivar::reference

@@ -10,7 +10,6 @@
 namespace tessivar {
 namespace {
 
-using reference::Filled;
 using Units = std::vector<std::string>;
 
 std::ptrdiff_t CountOf(const Units& units, const std::string& name) {
@@ -22,15 +21,15 @@ std::ptrdiff_t IndexOf(const Units& units, const std::string& name) {
 }
 
 TEST(ListBrandUnits, SagemListsGroupZeroThenGroupOne) {
-    EXPECT_EQ(ListBrandUnits(Filled(), "SAGEM"), (Units{"X6", "X7", "V75", "V65", "X3", "X2"}));
+    EXPECT_EQ(ListBrandUnits(FilledCatalogue(), "SAGEM"), (Units{"X6", "X7", "V75", "V65", "X3", "X2"}));
 }
 
 TEST(ListBrandUnits, LgListsItsSixNamesInWalkOrder) {
-    EXPECT_EQ(ListBrandUnits(Filled(), "LG"), (Units{"G1600", "C1100", "C1400", "7020", "LG5200", "LG5210"}));
+    EXPECT_EQ(ListBrandUnits(FilledCatalogue(), "LG"), (Units{"G1600", "C1100", "C1400", "7020", "LG5200", "LG5210"}));
 }
 
 TEST(ListBrandUnits, NokiaListsEveryCellOnceInGroupOrder) {
-    const Units units = ListBrandUnits(Filled(), "NOKIA");
+    const Units units = ListBrandUnits(FilledCatalogue(), "NOKIA");
     ASSERT_EQ(units.size(), 85u);
     EXPECT_EQ(Units(units.begin(), units.begin() + 5), (Units{"1600", "2310", "6125 external", "6136 external", "2600"}));
     EXPECT_EQ(Units(units.end() - 4, units.end()), (Units{"6510", "2100", "3610", "5210"}));
@@ -46,7 +45,7 @@ TEST(ListBrandUnits, NokiaListsEveryCellOnceInGroupOrder) {
 }
 
 TEST(ListBrandUnits, MotorolaKeepsRepeatsAndCatalogueCase) {
-    const Units units = ListBrandUnits(Filled(), "MOTOROLA");
+    const Units units = ListBrandUnits(FilledCatalogue(), "MOTOROLA");
     EXPECT_EQ(units.size(), 28u);
     EXPECT_EQ(CountOf(units, "V547"), 2);
     EXPECT_EQ(CountOf(units, "E398"), 2);
@@ -55,7 +54,7 @@ TEST(ListBrandUnits, MotorolaKeepsRepeatsAndCatalogueCase) {
 }
 
 TEST(ListBrandUnits, SamsungEndsWithGroupTenAndKeepsRepeats) {
-    const Units units = ListBrandUnits(Filled(), "SAMSUNG");
+    const Units units = ListBrandUnits(FilledCatalogue(), "SAMSUNG");
     ASSERT_EQ(units.size(), 28u);
     EXPECT_EQ(Units(units.end() - 3, units.end()), (Units{"Q200", "V200", "S100 small LCD"}));
     EXPECT_EQ(CountOf(units, "E630"), 2);
@@ -71,16 +70,16 @@ TEST(ListBrandUnits, EveryBrandListsTheReferenceNamesInWalkOrder) {
         Units expected;
         for (const auto& group : ref.groups) expected.insert(expected.end(), group.begin(), group.end());
         EXPECT_EQ(expected.size(), counts[b++]);
-        EXPECT_EQ(ListBrandUnits(Filled(), ref.key), expected);
+        EXPECT_EQ(ListBrandUnits(FilledCatalogue(), ref.key), expected);
     }
 }
 
 TEST(ListBrandUnits, GivesEqualFreshListsOnEveryCall) {
-    Units first = ListBrandUnits(Filled(), "SIEMENS");
+    Units first = ListBrandUnits(FilledCatalogue(), "SIEMENS");
     const Units pristine = first;
     first.front() = "changed";
     first.push_back("added");
-    EXPECT_EQ(ListBrandUnits(Filled(), "SIEMENS"), pristine);
+    EXPECT_EQ(ListBrandUnits(FilledCatalogue(), "SIEMENS"), pristine);
 }
 
 TEST(ListBrandUnits, UnfilledCatalogueListsNothing) {
@@ -88,44 +87,14 @@ TEST(ListBrandUnits, UnfilledCatalogueListsNothing) {
     for (const auto& ref : reference::Brands()) EXPECT_TRUE(ListBrandUnits(unfilled, ref.key).empty()) << ref.key;
 }
 
-struct BadBrand {
-    const char* name;
-    std::string_view text;
-};
+class ListBrandUnitsNonKey : public ::testing::TestWithParam<reference::NamedText> {};
 
-const BadBrand kBadBrands[] = {
-    {"MixedCase", "Nokia"},
-    {"LowerCase", "nokia"},
-    {"LowerCaseSagem", "sagem"},
-    {"BlankBefore", " NOKIA"},
-    {"BlankBehind", "NOKIA "},
-    {"BlanksAround", " LG "},
-    {"TabBehind", "SAGEM\t"},
-    {"CrLfBehind", "SAGEM\r\n"},
-    {"NulBehind", std::string_view("SAGEM\0", 6)},
-    {"DoubleS", "SONY ERICSSON"},
-    {"TwoInnerBlanks", "SONY  ERICSON"},
-    {"Empty", ""},
-    {"Blank", " "},
-    {"ModelName", "6610"},
-    {"PrefixText", "Sagem "},
-    {"UmlautKey", "S\xC3\x84GEM"},
-    {"Emoji", "\xF0\x9F\x93\xB1"},
-};
-
-class ListBrandUnitsBadBrand : public ::testing::TestWithParam<BadBrand> {};
-
-TEST_P(ListBrandUnitsBadBrand, GivesTheEmptyList) {
-    EXPECT_EQ(ListBrandUnits(Filled(), GetParam().text), Units{});
+TEST_P(ListBrandUnitsNonKey, GivesTheEmptyList) {
+    EXPECT_EQ(ListBrandUnits(FilledCatalogue(), GetParam().text), Units{});
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, ListBrandUnitsBadBrand, ::testing::ValuesIn(kBadBrands),
-                         [](const auto& info) { return std::string(info.param.name); });
-
-TEST(ListBrandUnits, TenThousandCharacterBrandGivesTheEmptyList) {
-    EXPECT_TRUE(ListBrandUnits(Filled(), std::string(10'000, 'N')).empty());
-    EXPECT_TRUE(ListBrandUnits(Filled(), "NOKIA" + std::string(9'995, ' ')).empty());
-}
+INSTANTIATE_TEST_SUITE_P(NonKeys, ListBrandUnitsNonKey, ::testing::ValuesIn(reference::NonKeyBrandTexts()),
+                         reference::RowName);
 
 }  // namespace
 }  // namespace tessivar

@@ -5,6 +5,7 @@
 // BrandKey as the brand and the whole text as the unit; otherwise the text
 // up to its first NUL is the brand and the rest the unit.
 
+#include "filled_catalogue.h"
 #include "lookup/lookup.h"
 
 #include <cstddef>
@@ -19,15 +20,6 @@ namespace {
 
 using tessivar::BrandTable;
 using tessivar::Catalogue;
-
-const Catalogue& Filled() {
-    static const Catalogue catalogue = [] {
-        Catalogue c;
-        c.Fill();
-        return c;
-    }();
-    return catalogue;
-}
 
 void Require(bool ok, const char* what) {
     if (ok) return;
@@ -44,7 +36,7 @@ std::string Upper(std::string_view text) {
 }
 
 void Check(std::string_view brandText, std::string_view unitText) {
-    const Catalogue& catalogue = Filled();
+    const Catalogue& catalogue = tessivar::FilledCatalogue();
     const std::string result = tessivar::ComposeLookupResult(catalogue, brandText, unitText);
     const std::vector<std::string> units = tessivar::ListBrandUnits(catalogue, brandText);
 
