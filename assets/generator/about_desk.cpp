@@ -146,6 +146,17 @@ void paintShadow(QPainter &p, const QPointF &centre, double rx, double ry, int a
     p.restore();
 }
 
+// A rounded part lit from the upper left: a button, the mouse's shell.
+void paintDome(QPainter &p, const QPointF &centre, double rx, double ry, const QColor &lit, const QColor &shaded,
+               const QPen &outline) {
+    QRadialGradient g(centre, std::max(rx, ry) * 1.15, centre + QPointF(-rx * 0.35, -ry * 0.4));
+    g.setColorAt(0, lit);
+    g.setColorAt(1, shaded);
+    p.setPen(outline);
+    p.setBrush(g);
+    p.drawEllipse(centre, rx, ry);
+}
+
 void paintTower(QPainter &p) {
     paintShadow(p, QPointF(86, 292), 80, 14, 150);
     // Side and top, receding towards the wall.
@@ -184,12 +195,7 @@ void paintTower(QPainter &p) {
     p.fillRect(QRectF(44, 156, 50, 13), QColor(40, 40, 44));
     p.fillRect(QRectF(50, 161, 32, 2.5), QColor(10, 10, 10));
     p.fillRect(QRectF(84, 164, 6, 3), QColor(110, 110, 115));
-    QRadialGradient button(QPointF(69, 232), 9, QPointF(66, 229));
-    button.setColorAt(0, QColor(240, 240, 240));
-    button.setColorAt(1, QColor(120, 120, 125));
-    p.setPen(QPen(QColor(90, 10, 10), 1.2));
-    p.setBrush(button);
-    p.drawEllipse(QPointF(69, 232), 8, 8);
+    paintDome(p, QPointF(69, 232), 8, 8, QColor(240, 240, 240), QColor(120, 120, 125), QPen(QColor(90, 10, 10), 1.2));
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(90, 255, 110));
     p.drawEllipse(QPointF(56, 250), 2, 2);
@@ -360,12 +366,7 @@ void paintMouse(QPainter &p) {
     QPainterPath pad;
     pad.addRoundedRect(QRectF(412, 296, 62, 34), 6, 6);
     p.fillPath(pad, QColor(40, 60, 110));
-    QRadialGradient shell(QPointF(440, 308), 16, QPointF(436, 302));
-    shell.setColorAt(0, QColor(245, 242, 232));
-    shell.setColorAt(1, QColor(176, 170, 154));
-    p.setPen(QPen(QColor(130, 124, 110), 0.8));
-    p.setBrush(shell);
-    p.drawEllipse(QPointF(441, 312), 11, 14);
+    paintDome(p, QPointF(441, 312), 11, 14, QColor(245, 242, 232), QColor(176, 170, 154), QPen(QColor(130, 124, 110), 0.8));
     p.drawLine(QPointF(441, 298), QPointF(441, 306));
     p.setPen(QPen(QColor(90, 90, 90), 1.2));
     p.setBrush(Qt::NoBrush);

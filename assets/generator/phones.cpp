@@ -314,9 +314,6 @@ QImage renderRightPhone(const QTransform &fit) {
 
 } // namespace
 
-QImage drawLeftPhone() {
-    QImage image = renderFitted(QRect(QPoint(4, 5), QPoint(304, 300)), true, renderLeftPhone);
-    return image;
-}
+QImage drawLeftPhone() { return renderFitted(QRect(QPoint(4, 5), QPoint(304, 300)), true, renderLeftPhone); }
 
 QImage drawRightPhone() { return renderFitted(QRect(QPoint(2, 5), QPoint(182, 252)), false, renderRightPhone); }
