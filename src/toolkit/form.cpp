@@ -13,8 +13,10 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QWindow>
 
 #include <algorithm>
+#include <memory>
 
 namespace tessivar::toolkit {
 namespace {
@@ -41,7 +43,7 @@ protected:
     // it); keys that a control passed on were already raised by the control.
     void keyPressEvent(QKeyEvent* event) override {
         event->accept();
-        const QWidget* focus = QApplication::focusWidget();
+        const QWidget* focus = focusWidget();
         if (focus != nullptr && focus != this) return;
         if (auto code = detail::CharacterCode(*event)) {
             std::int16_t keyAscii = *code;
@@ -108,16 +110,17 @@ void Form::Impl::Build() {
     }
     Form* owner = design.showInTaskbar ? nullptr : detail::OwnerFor(self);
     QWidget* ownerWindow = owner ? owner->window() : nullptr;
-    auto* built = new FormWindow(*this, ownerWindow, WindowFlagsFor(design, ownerWindow != nullptr), std::move(picture));
+    auto built = std::make_unique<FormWindow>(*this, ownerWindow, WindowFlagsFor(design, ownerWindow != nullptr),
+                                              std::move(picture));
     built->setWindowTitle(detail::ToQString(design.caption));
     built->setFixedSize(detail::ToPixels(design.clientWidth), detail::ToPixels(design.clientHeight));
     built->setFont(detail::ToQFont(design.font, QApplication::font()));
     if (!icon.isNull()) built->setWindowIcon(icon);
-    window = built;
 
-    // Later siblings lie on top, so the bottom of the stacking order comes first.
+    // Later siblings lie on top, so the bottom of the stacking order comes
+    // first. A control that fails to build takes the others with the window.
     for (auto slot = controls.rbegin(); slot != controls.rend(); ++slot) {
-        if (slot->build) slot->widget = slot->build(built);
+        if (slot->build) slot->widget = slot->build(built.get());
     }
     std::vector<const Slot*> focusable;
     for (const auto& slot : controls) {
@@ -128,6 +131,7 @@ void Form::Impl::Build() {
     for (std::size_t i = 1; i < focusable.size(); ++i) {
         QWidget::setTabOrder(focusable[i - 1]->widget, focusable[i]->widget);
     }
+    window = built.release();
     loaded = true;
     detail::FormLoaded(self);
 }
@@ -140,7 +144,10 @@ void Form::Impl::Place() {
     } else if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         area = screen->availableGeometry();
     }
-    const QSize size = window->frameGeometry().size();
+    // The frame as far as the platform knows it before the window is shown.
+    window->winId();
+    const QMargins frame = window->windowHandle()->frameMargins();
+    const QSize size = window->size().grownBy(frame);
     window->move(area.x() + (area.width() - size.width()) / 2, area.y() + (area.height() - size.height()) / 2);
 }
 
@@ -171,13 +178,14 @@ void Form::Show(int modal) {
         if (!d.loaded) return;  // Load unloaded it
     }
     QPointer<QWidget> window = d.window;
-    if (!window->isVisible()) {
+    if (window->isVisible()) {
+        window->raise();
+    } else {
         d.Place();
         if (modal != 0) window->setWindowModality(Qt::ApplicationModal);
         d.FocusFirst();
         window->show();
     }
-    window->raise();
     window->activateWindow();
     if (modal == 0) return;
 

@@ -73,7 +73,11 @@ std::optional<std::int16_t> VirtualKeyCode(const QKeyEvent& event) {
 }
 
 std::int16_t ShiftState(const QKeyEvent& event) {
-    const auto modifiers = event.modifiers();
+    // Qt leaves a modifier key's own bit out of its press; the classic state has it.
+    auto modifiers = event.modifiers();
+    if (event.key() == Qt::Key_Shift) modifiers |= Qt::ShiftModifier;
+    if (event.key() == Qt::Key_Control) modifiers |= Qt::ControlModifier;
+    if (event.key() == Qt::Key_Alt) modifiers |= Qt::AltModifier;
     return static_cast<std::int16_t>(((modifiers & Qt::ShiftModifier) ? 1 : 0) |
                                      ((modifiers & Qt::ControlModifier) ? 2 : 0) |
                                      ((modifiers & Qt::AltModifier) ? 4 : 0));
