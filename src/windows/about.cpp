@@ -1,5 +1,7 @@
 #include "about.h"
 
+#include "asset_paths.h"
+
 namespace tessivar {
 namespace {
 
@@ -34,7 +36,7 @@ constexpr LabelDesign kLabel4{"Label4", {4800, 1560, 3495, 375}, 3, "E-mail : br
 constexpr LabelDesign kLabel3{"Label3", {4320, 1320, 3015, 255}, 2, "For comment, mistake, suggestion",   kTextBold, std::nullopt, Alignment::Left};
 constexpr LabelDesign kLabel2{"Label2", {4440, 600, 2535, 255},  1, "Copyright (c) December 2026",        kSmall,    std::nullopt, Alignment::Center};
 constexpr LabelDesign kLabel1{"Label1", {3240, 240, 4815, 735},  0, "Tessivar by brenmolt",               kTitle,    std::nullopt, Alignment::Center};
-constexpr ImageDesign kImage1{"Image1", {240, 120, 2940, 2145}, ":/tessivar/about.jpg"};
+constexpr ImageDesign kImage1{"Image1", {240, 120, 2940, 2145}, assets::aboutPicture};
 
 }  // namespace
 

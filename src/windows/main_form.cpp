@@ -1,6 +1,7 @@
 #include "main_form.h"
 
 #include "about.h"
+#include "asset_paths.h"
 #include "lookup/banner.h"
 #include "lookup/lookup.h"
 #include "module1.h"
@@ -17,8 +18,8 @@ constexpr FontSpec kHeadingFont{"Times New Roman", 12, 700};
 constexpr FontSpec kResultFont{"Times New Roman", 14.25, 700};
 constexpr Colour kLinkColour = 0x000000C0;
 constexpr Colour kHeadingColour = 0x00000080;
-constexpr std::string_view kHandCursor = ":/tessivar/hand.cur";
-constexpr std::string_view kButtonFace = ":/tessivar/link-face.gif";
+constexpr std::string_view kHandCursor = assets::handCursor;
+constexpr std::string_view kButtonFace = assets::linkFacePicture;
 
 constexpr FormDesign kMainForm{
     .caption = "Tessivar by brenmolt",
@@ -31,16 +32,16 @@ constexpr FormDesign kMainForm{
     .showInTaskbar = true,
     .keyPreview = false,
     .backColour = std::nullopt,
-    .picture = ":/tessivar/background.jpg",
-    .icon = ":/tessivar/tessivar.ico",
+    .picture = assets::backgroundPicture,
+    .icon = assets::applicationIcon,
     .font = kWindowFont,
 };
 
 // The controls in stacking order, topmost first. Boxes are left, top, width, height in twips.
 constexpr ComboBoxDesign kCombo2{"Combo2", {1800, 600, 2175, 345}, 3, ComboStyle::ListOnly};
 constexpr ComboBoxDesign kCombo1{"Combo1", {4080, 600, 1575, 345}, 0, ComboStyle::Editable};
-constexpr ImageDesign kImage4{"Image4", {720, 120, 960, 915}, ":/tessivar/phone-right.gif"};
-constexpr ImageDesign kImage3{"Image3", {120, 120, 960, 915}, ":/tessivar/phone-left.gif"};
+constexpr ImageDesign kImage4{"Image4", {720, 120, 960, 915}, assets::rightPhonePicture};
+constexpr ImageDesign kImage3{"Image3", {120, 120, 960, 915}, assets::leftPhonePicture};
 //                          name      box                       tab caption        font          colour          alignment          border mouse icon
 constexpr LabelDesign kLabel5{"Label5", {3000, 3840, 1815, 255}, 7, "Close",           kHeadingFont, kLinkColour,    Alignment::Center, false, kHandCursor};
 constexpr LabelDesign kLabel4{"Label4", {960, 3840, 1815, 255},  6, "About",           kHeadingFont, kLinkColour,    Alignment::Center, false, kHandCursor};
