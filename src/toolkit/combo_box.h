@@ -17,7 +17,7 @@ enum class ComboStyle { Editable, ListOnly };
 
 struct ComboBoxDesign {
     std::string_view name = {};               // objectName of the widget
-    TwipsRect box = {};                       // the height is fixed at 23 px whatever the design says
+    TwipsRect box = {};                       // kept fixed; the windows give the height a box takes in its font
     int tabIndex = 0;
     ComboStyle style = ComboStyle::Editable;
 };
@@ -50,13 +50,17 @@ public:
     // 0..count-1 throws RuntimeError and changes nothing.
     void SetListIndex(int index);
 
-    // The user chose an entry (mouse in the popup, arrow keys on the closed
-    // box), or SetListIndex ran.
+    // The user chose an entry (mouse in the list, arrow keys, type-ahead or the
+    // wheel on the focused closed box), or SetListIndex ran. Typed text never
+    // chooses an entry, on Enter, Tab or opening the list alike.
     std::function<void()> Click;
     // Classic virtual-key code (Enter 13, Tab 9, Esc 27, 'A'..'Z', '0'..'9',
     // arrows 37..40, F1 112..) and the shift state (kShiftMask, kCtrlMask, kAltMask).
     std::function<void(std::int16_t& keyCode, std::int16_t shift)> KeyDown;
-    // Character code of the key; not raised for keys that give no character.
+    // Character code of the key, after KeyDown (and after the form's KeyPress
+    // under key preview); not raised for keys that give no character. Tab
+    // moves the focus and raises neither. A key whose handler unloaded the
+    // form or showed a modal form goes no further.
     std::function<void(std::int16_t& keyAscii)> KeyPress;
 
     // Tests only; nullptr while the form is unloaded.

@@ -49,7 +49,10 @@ public:
     // Loads the form if it is not loaded (builds the window and its controls,
     // then raises Load), centres it and shows it. With kModal, input to every
     // other window is blocked and the call returns only once the form is
-    // unloaded. Showing a form that is already shown only raises it.
+    // unloaded; the form that owned it is then made active again. Showing a
+    // form that is already shown only raises it; showing it modal then, or
+    // a style other than 0 and kModal, throws RuntimeError, as does a
+    // picture, icon or cursor of the design that does not decode.
     void Show(int modal = 0);
 
     // Destroys the window and its controls; safe from this form's own handlers
@@ -61,8 +64,12 @@ public:
 
     // Handlers; empty means none.
     std::function<void()> Load;
-    std::function<void()> Click;                             // background only, where no control lies
-    std::function<void(std::int16_t& keyAscii)> KeyPress;    // with keyPreview: every key that gives a character code
+    // A left click on the background where no control lies; one per double click.
+    std::function<void()> Click;
+    // Every key that gives a character code while the form itself has the
+    // focus (no control can take it), and with keyPreview also before the
+    // focused control's own KeyPress.
+    std::function<void(std::int16_t& keyAscii)> KeyPress;
 
     // The client widget, for tests and the layer only; nullptr while unloaded.
     QWidget* window() const;

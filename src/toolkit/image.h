@@ -28,6 +28,8 @@ public:
     Image(const Image&) = delete;
     Image& operator=(const Image&) = delete;
 
+    // A left click anywhere in the box, transparent pixels included, unless a
+    // control stacked above takes it; one per double click.
     std::function<void()> Click;
 
     // Tests only; nullptr while the form is unloaded.

@@ -47,6 +47,8 @@ public:
     // Throws RuntimeError while the form is not loaded.
     void SetCaption(std::string_view text);
 
+    // A left click anywhere in the box, unless a control stacked above takes
+    // it; one per double click.
     std::function<void()> Click;
 
     // Tests only; nullptr while the form is unloaded.

@@ -279,7 +279,9 @@ void FormTest::shouldRaiseFormKeyPressForKeysThatGiveACharacter() {
 
     Key(form.window(), Qt::Key(key));
     QTEST(events, "events");
-    QVERIFY(form.IsLoaded());  // no dialog behaviour of its own for Esc or Enter
+    // No dialog behaviour of its own for Esc or Enter.
+    QVERIFY(form.IsLoaded());
+    QVERIFY(form.window()->isVisible());
 }
 
 void FormTest::shouldPreviewKeysBeforeTheControl_data() {
