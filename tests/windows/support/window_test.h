@@ -1,0 +1,135 @@
+#pragma once
+
+// What the window suites share: a Qt Test main whose QApplication is the
+// toolkit's own, user-like input through the window system, and readings of
+// the rendered window and of the process.
+
+#include "toolkit/application.h"
+#include "toolkit/form.h"
+#include "toolkit/units.h"
+
+#include <QColor>
+#include <QImage>
+#include <QPoint>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+#include <functional>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+class QComboBox;
+namespace tessivar::toolkit {
+class Label;
+}
+class QObject;
+
+namespace tessivar {
+class About;
+class MainForm;
+}
+
+namespace tessivar::testing {
+
+// Runs one Qt Test suite inside a toolkit::Application, with the error report
+// replaced by a line on stderr so that a failing run never waits on a box.
+int RunSuite(QObject& suite, int argc, char** argv);
+
+// The Application that RunSuite made.
+toolkit::Application& TheApplication();
+
+#define TESSIVAR_WINDOW_TEST_MAIN(Suite)                            \
+    int main(int argc, char** argv) {                               \
+        Suite suite;                                                \
+        return tessivar::testing::RunSuite(suite, argc, argv);      \
+    }
+
+// Design twips to pixels.
+QRect Pixels(const toolkit::TwipsRect& box);
+
+// The form's top-level window; nullptr while it is not loaded.
+QWidget* TopLevel(const toolkit::Form& form);
+// A control of a loaded form by its designer name; nullptr when there is none.
+QWidget* Control(const toolkit::Form& form, const char* name);
+
+// Shows the form non-modally and waits until it is exposed and active.
+bool ShowAndActivate(toolkit::Form& form);
+
+// A left click at a point of the form's client area, delivered through the
+// window system as a real click is, so the control under the point takes it.
+void ClickAt(const toolkit::Form& form, QPoint clientPoint);
+// A key press and release through the window system to the form's window.
+void KeyToWindow(const toolkit::Form& form, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+
+// Opens the box's list with a click on its arrow and clicks the entry with
+// exactly this text; false when the list did not open or holds no such entry.
+bool ChooseFromList(QComboBox* box, const QString& text);
+
+// Clicks main's About link and, inside the modal run that the click starts,
+// runs whileOpen on the shown About window, then unloads the window if
+// whileOpen left it loaded. False when the click showed no modal About
+// window; leftOpen tells whether whileOpen left it loaded.
+bool WithAboutOpen(MainForm& main, const std::function<void(About&)>& whileOpen, bool* leftOpen = nullptr);
+
+// Runs action from the event loop as soon as the current call blocks in a
+// modal loop (or returns), e.g. to act on a window that a click opens modal.
+void WhenIdle(std::function<void()> action);
+
+// The client area as drawn, in RGB32.
+QImage Render(const toolkit::Form& form);
+// A built-in picture, decoded by Qt, in ARGB32.
+QImage Picture(const char* resource);
+
+// How far apart two colours are: the largest difference of one channel.
+int ColourDistance(QRgb a, QRgb b);
+
+// Pixels of box where two renders differ; what a change of caption drew.
+QRect InkBounds(const QImage& with, const QImage& without, const QRect& box);
+
+// A picture control as the layout places it: the picture stretched to box.
+struct PictureLayer {
+    QRect box;
+    QImage picture;  // ARGB32, at its own size
+};
+
+// What CheckPictureStack found.
+struct StackReport {
+    int checked = 0;
+    int faultCount = 0;
+    QStringList faults;  // the first few pixels whose colour the stack cannot give
+    // Pixels decided by one source: {layer index bottom-to-top, or -1 for the
+    // background; how many transparent layers lay over it there}.
+    std::map<std::pair<int, int>, int> seen;
+};
+
+// Holds every pixel of the layers' boxes in render against the stack: the
+// background below, the layers drawn bottom to top, each stretched to its box.
+// Where the source pixels under a screen pixel (with a one-pixel margin) are
+// all opaque, the screen pixel must lie within their colours; where all are
+// transparent, what lies below must show; at mixed edges, the colour must lie
+// between the picture's opaque colours and what lies below (no halo). Holds
+// for any scaling filter that stays within a pixel's footprint.
+StackReport CheckPictureStack(const QImage& render, const QImage& background,
+                              const std::vector<PictureLayer>& bottomToTop);
+
+// How a label draws, read from three renders of its form: as it is, with its
+// caption emptied, and with the label hidden.
+struct LabelDrawing {
+    QRect box;
+    QRect frame;        // what it draws without text; empty for a transparent label without a border
+    int frameSides = 0; // sides of the box whose outermost line holds some of it
+    bool frameInsideRing = true;  // all of it within two pixels of the box's edge
+    QRect ink;          // what its caption adds
+    QRgb inkColour = 0; // the caption's pixel farthest from what lies below it: the pen in the strokes' cores
+};
+LabelDrawing ReadLabel(const toolkit::Form& form, toolkit::Label& label);
+
+// The process's resident set and its peak, in KiB, from /proc/self/status.
+long ResidentKiB();
+long PeakResidentKiB();
+
+}  // namespace tessivar::testing
