@@ -96,46 +96,40 @@ private:
 
 }  // namespace
 
-ComboBox::ComboBox(Form& form, ComboBoxDesign design) : form_(form) {
-    index_ = form.impl_->Register(
-        [this, design, &impl = *form.impl_](QWidget* parent) -> QWidget* {
-            return new ComboWidget(impl, *this, design, parent);
-        },
-        design.tabIndex, true);
-}
-
-ComboBox::~ComboBox() {
-    form_.impl_->Unregister(index_);
-}
+ComboBox::ComboBox(Form& form, ComboBoxDesign design)
+    : Control(
+          form,
+          [this, design](Form::Impl& impl, QWidget* parent) { return new ComboWidget(impl, *this, design, parent); },
+          design.tabIndex, true) {}
 
 void ComboBox::Clear() {
-    auto& box = static_cast<QComboBox&>(form_.impl_->Widget(index_, "Clear"));
+    auto& box = static_cast<QComboBox&>(LoadedWidget("Clear"));
     box.clear();
     // clear() keeps text typed while no entry was chosen.
     if (box.isEditable()) box.clearEditText();
 }
 
 void ComboBox::AddItem(std::string_view text) {
-    static_cast<QComboBox&>(form_.impl_->Widget(index_, "AddItem")).addItem(detail::ToQString(text));
+    static_cast<QComboBox&>(LoadedWidget("AddItem")).addItem(detail::ToQString(text));
 }
 
 std::string ComboBox::Text() const {
-    const auto& box = static_cast<const QComboBox&>(form_.impl_->Widget(index_, "Text"));
+    const auto& box = static_cast<const QComboBox&>(LoadedWidget("Text"));
     return detail::ToUtf8(box.isEditable() ? box.lineEdit()->text() : box.currentText());
 }
 
 void ComboBox::SetListIndex(int index) {
-    auto& box = static_cast<QComboBox&>(form_.impl_->Widget(index_, "ListIndex"));
+    auto& box = static_cast<QComboBox&>(LoadedWidget("ListIndex"));
     if (index < 0 || index >= box.count()) {
         throw RuntimeError("ListIndex: invalid property value " + std::to_string(index) + " for a list of " +
                            std::to_string(box.count()) + " entries");
     }
     box.setCurrentIndex(index);
-    form_.impl_->Raise(Click);
+    form().Raise(Click);
 }
 
 QComboBox* ComboBox::widget() const {
-    return static_cast<QComboBox*>(form_.impl_->WidgetOrNull(index_));
+    return static_cast<QComboBox*>(WidgetOrNull());
 }
 
 }  // namespace tessivar::toolkit

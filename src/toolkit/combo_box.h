@@ -1,5 +1,6 @@
 #pragma once
 
+#include "toolkit/control.h"
 #include "toolkit/units.h"
 
 #include <cstdint>
@@ -10,8 +11,6 @@
 class QComboBox;
 
 namespace tessivar::toolkit {
-
-class Form;
 
 enum class ComboStyle { Editable, ListOnly };
 
@@ -29,12 +28,9 @@ inline constexpr std::int16_t kAltMask = 4;
 
 // A drop-down list, editable (typed text and a list) or list-only.
 // Operations throw RuntimeError while the form is not loaded.
-class ComboBox {
+class ComboBox : public Control {
 public:
     ComboBox(Form& form, ComboBoxDesign design);
-    ~ComboBox();
-    ComboBox(const ComboBox&) = delete;
-    ComboBox& operator=(const ComboBox&) = delete;
 
     // Empties the list and the edit field (typed text too); no event.
     void Clear();
@@ -65,10 +61,6 @@ public:
 
     // Tests only; nullptr while the form is unloaded.
     QComboBox* widget() const;
-
-private:
-    Form& form_;
-    int index_;
 };
 
 }  // namespace tessivar::toolkit

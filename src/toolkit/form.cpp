@@ -76,29 +76,6 @@ Qt::WindowFlags WindowFlagsFor(const FormDesign& design, bool owned) {
 
 }  // namespace
 
-int Form::Impl::Register(std::function<QWidget*(QWidget* parent)> build, int tabIndex, bool focusable) {
-    controls.push_back({.build = std::move(build), .tabIndex = tabIndex, .focusable = focusable, .widget = {}});
-    return static_cast<int>(controls.size()) - 1;
-}
-
-void Form::Impl::Unregister(int index) {
-    auto& slot = controls.at(static_cast<std::size_t>(index));
-    slot.build = nullptr;
-    delete slot.widget.data();
-}
-
-QWidget* Form::Impl::WidgetOrNull(int index) const {
-    return loaded ? controls.at(static_cast<std::size_t>(index)).widget.data() : nullptr;
-}
-
-QWidget& Form::Impl::Widget(int index, std::string_view operation) const {
-    QWidget* widget = WidgetOrNull(index);
-    if (widget == nullptr) {
-        throw RuntimeError(std::string(operation) + ": the form '" + std::string(design.caption) + "' is not loaded");
-    }
-    return *widget;
-}
-
 void Form::Impl::Build() {
     QImage picture = design.picture.empty() ? QImage() : detail::LoadPicture(design.picture);
     QIcon icon;

@@ -12,9 +12,7 @@ class QWidget;
 
 namespace tessivar::toolkit {
 
-class Label;
-class Image;
-class ComboBox;
+class Control;
 
 enum class BorderStyle { FixedSingle, FixedDialog };
 enum class StartUpPosition { CenterOwner, CenterScreen };
@@ -77,9 +75,7 @@ public:
     struct Impl;  // the layer's own state
 
 private:
-    friend class Label;
-    friend class Image;
-    friend class ComboBox;
+    friend class Control;
     std::unique_ptr<Impl> impl_;
 };
 

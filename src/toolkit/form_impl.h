@@ -25,13 +25,6 @@ struct Form::Impl {
 
     Impl(Form& form, FormDesign formDesign) : self(form), design(formDesign) {}
 
-    // Registers a control; the first registered is the topmost.
-    int Register(std::function<QWidget*(QWidget* parent)> build, int tabIndex, bool focusable);
-    void Unregister(int index);
-    // The control's widget; throws RuntimeError while the form is not loaded.
-    QWidget& Widget(int index, std::string_view operation) const;
-    // The control's widget, nullptr while the form is not loaded.
-    QWidget* WidgetOrNull(int index) const;
 
     // Runs handler with args unless it is empty, holding off the deletion of
     // the widgets until it returns.

@@ -42,20 +42,14 @@ private:
 
 }  // namespace
 
-Image::Image(Form& form, ImageDesign design) : form_(form) {
-    index_ = form.impl_->Register(
-        [this, design, &impl = *form.impl_](QWidget* parent) -> QWidget* {
-            return new ImageWidget(impl, design, Click, parent);
-        },
-        0, false);
-}
-
-Image::~Image() {
-    form_.impl_->Unregister(index_);
-}
+Image::Image(Form& form, ImageDesign design)
+    : Control(
+          form,
+          [this, design](Form::Impl& impl, QWidget* parent) { return new ImageWidget(impl, design, Click, parent); },
+          0, false) {}
 
 QWidget* Image::widget() const {
-    return form_.impl_->WidgetOrNull(index_);
+    return WidgetOrNull();
 }
 
 }  // namespace tessivar::toolkit

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "toolkit/control.h"
 #include "toolkit/units.h"
 
 #include <functional>
@@ -8,8 +9,6 @@
 class QWidget;
 
 namespace tessivar::toolkit {
-
-class Form;
 
 // An image's design values; the picture is always stretched to the box.
 struct ImageDesign {
@@ -20,13 +19,10 @@ struct ImageDesign {
 
 // A windowless picture: never focused, takes clicks over its whole box;
 // transparent pixels show what lies below.
-class Image {
+class Image : public Control {
 public:
     // Registers with the form; construction order is stacking order, topmost first.
     Image(Form& form, ImageDesign design);
-    ~Image();
-    Image(const Image&) = delete;
-    Image& operator=(const Image&) = delete;
 
     // A left click anywhere in the box, transparent pixels included, unless a
     // control stacked above takes it; one per double click.
@@ -34,10 +30,6 @@ public:
 
     // Tests only; nullptr while the form is unloaded.
     QWidget* widget() const;
-
-private:
-    Form& form_;
-    int index_;
 };
 
 }  // namespace tessivar::toolkit

@@ -82,28 +82,22 @@ private:
 
 }  // namespace
 
-Label::Label(Form& form, LabelDesign design) : form_(form) {
-    index_ = form.impl_->Register(
-        [this, design, &impl = *form.impl_](QWidget* parent) -> QWidget* {
-            return new LabelWidget(impl, design, Click, parent);
-        },
-        design.tabIndex, false);
-}
-
-Label::~Label() {
-    form_.impl_->Unregister(index_);
-}
+Label::Label(Form& form, LabelDesign design)
+    : Control(
+          form,
+          [this, design](Form::Impl& impl, QWidget* parent) { return new LabelWidget(impl, design, Click, parent); },
+          design.tabIndex, false) {}
 
 std::string Label::Caption() const {
-    return static_cast<const LabelWidget&>(form_.impl_->Widget(index_, "Caption")).caption();
+    return static_cast<const LabelWidget&>(LoadedWidget("Caption")).caption();
 }
 
 void Label::SetCaption(std::string_view text) {
-    static_cast<LabelWidget&>(form_.impl_->Widget(index_, "Caption")).setCaption(text);
+    static_cast<LabelWidget&>(LoadedWidget("Caption")).setCaption(text);
 }
 
 QWidget* Label::widget() const {
-    return form_.impl_->WidgetOrNull(index_);
+    return WidgetOrNull();
 }
 
 }  // namespace tessivar::toolkit

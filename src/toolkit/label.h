@@ -1,5 +1,6 @@
 #pragma once
 
+#include "toolkit/control.h"
 #include "toolkit/units.h"
 
 #include <functional>
@@ -10,8 +11,6 @@
 class QWidget;
 
 namespace tessivar::toolkit {
-
-class Form;
 
 // A label's design values. The views must outlive the label (string literals).
 struct LabelDesign {
@@ -29,13 +28,10 @@ struct LabelDesign {
 // A windowless text box: transparent, never focused, takes clicks over its
 // whole box. Lines break at CR LF and wrap between words, from the top edge
 // down, clipped at the box.
-class Label {
+class Label : public Control {
 public:
     // Registers with the form; construction order is stacking order, topmost first.
     Label(Form& form, LabelDesign design);
-    ~Label();
-    Label(const Label&) = delete;
-    Label& operator=(const Label&) = delete;
 
     // The text last written (the design caption after each load), UTF-8, CR LF
     // kept as written. Throws RuntimeError while the form is not loaded, like
@@ -53,10 +49,6 @@ public:
 
     // Tests only; nullptr while the form is unloaded.
     QWidget* widget() const;
-
-private:
-    Form& form_;
-    int index_;
 };
 
 }  // namespace tessivar::toolkit
