@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Paired start-up runs of Tessivar and of a bare Qt window of its shape.
 
-Starts its own Xvfb (with -noreset, so that the server does not reset between
-clients), warms the font cache, then starts the two programs in alternation,
+Runs on the display that tests/xvfb-session gives it (an Xvfb started with
+-noreset, so that the server does not reset between clients), warms the font
+cache, then starts the two programs in alternation,
 each run giving the time from process start to the end of the main window's
 first complete paint and the peak resident memory. Prints medians and the
 ratio; one more Tessivar run measures Enter to the result painted.
@@ -14,20 +15,6 @@ import statistics
 import subprocess
 import sys
 import time
-
-
-def start_xvfb():
-    read_end, write_end = os.pipe()
-    server = subprocess.Popen(
-        ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24", "-noreset", "-nolisten", "tcp"],
-        pass_fds=[write_end], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    os.close(write_end)
-    with os.fdopen(read_end) as pipe:
-        number = pipe.readline().strip()
-    if not number:
-        server.kill()
-        sys.exit("Xvfb did not start")
-    return server, ":" + number
 
 
 def environment(display):
@@ -63,22 +50,19 @@ def main():
     parser.add_argument("--runs", type=int, default=20, help="runs of each program")
     args = parser.parse_args()
 
-    server, display = start_xvfb()
-    try:
-        env = environment(display)
-        subprocess.run(["fc-list"], stdout=subprocess.DEVNULL, check=False)
-        for program in (args.bare, args.tessivar):  # page cache and font cache warm
-            run(program, env)
+    if not os.environ.get("DISPLAY"):
+        sys.exit("no DISPLAY: run me under tests/xvfb-session")
+    env = environment(os.environ["DISPLAY"])
+    subprocess.run(["fc-list"], stdout=subprocess.DEVNULL, check=False)
+    for program in (args.bare, args.tessivar):  # page cache and font cache warm
+        run(program, env)
 
-        results = {args.bare: [], args.tessivar: []}
-        for i in range(args.runs):
-            pair = (args.bare, args.tessivar) if i % 2 == 0 else (args.tessivar, args.bare)
-            for program in pair:
-                results[program].append(run(program, env))
-        lookups = run(args.tessivar, env, {"TESSIVAR_BENCH_LOOKUPS": "1"})
-    finally:
-        server.terminate()
-        server.wait()
+    results = {args.bare: [], args.tessivar: []}
+    for i in range(args.runs):
+        pair = (args.bare, args.tessivar) if i % 2 == 0 else (args.tessivar, args.bare)
+        for program in pair:
+            results[program].append(run(program, env))
+    lookups = run(args.tessivar, env, {"TESSIVAR_BENCH_LOOKUPS": "1"})
 
     def column(program, key):
         return [r[key] for r in results[program]]

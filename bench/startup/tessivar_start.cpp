@@ -6,10 +6,11 @@
 #include "first_paint_probe.h"
 #include "lookup/lookup.h"
 #include "toolkit/application.h"
+#include "version.h"
 #include "windows/main_form.h"
 
+#include <QApplication>
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QWidget>
@@ -76,8 +77,14 @@ private:
 }  // namespace
 
 int main(int argc, char** argv) {
+    // As main.cpp does.
     tessivar::toolkit::Application app(argc, argv);
+    QCoreApplication::setApplicationName(tessivar::assets::applicationName);
+    QCoreApplication::setApplicationVersion(tessivar::assets::applicationVersion);
+    QCoreApplication::setOrganizationName(tessivar::assets::organisationName);
+    QGuiApplication::setDesktopFileName(tessivar::assets::desktopFileName);
     tessivar::MainForm mainForm;
+
     const bool lookups = qEnvironmentVariableIsSet("TESSIVAR_BENCH_LOOKUPS");
     EnterToPaint enter(mainForm, 50);
     tessivar::bench::FirstPaintProbe probe([&](QWidget*) {
