@@ -164,7 +164,7 @@ void Form::Show(int modal) {
         window->show();
     }
     window->activateWindow();
-    if (modal == 0) return;
+    if (modal == 0 || !d.loaded) return;
 
     Form* owner = detail::OwnerFor(*this);
     QPointer<QWidget> ownerWindow = owner ? owner->window() : nullptr;

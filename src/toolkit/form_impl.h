@@ -1,12 +1,12 @@
 #pragma once
 
 #include "toolkit/form.h"
+#include "toolkit/runtime.h"
 
 #include <QPointer>
 #include <QWidget>
 
 #include <functional>
-#include <string_view>
 #include <vector>
 
 class QEventLoop;
@@ -25,9 +25,8 @@ struct Form::Impl {
 
     Impl(Form& form, FormDesign formDesign) : self(form), design(formDesign) {}
 
-
-    // Runs handler with args unless it is empty, holding off the deletion of
-    // the widgets until it returns.
+    // Runs handler with args unless it is empty; an exception out of it ends
+    // the program through the error report.
     template <typename Handler, typename... Args>
     void Raise(const Handler& handler, Args&&... args);
 
@@ -40,25 +39,16 @@ struct Form::Impl {
     Form& self;
     FormDesign design;
     std::vector<Slot> controls;
-    QPointer<QWidget> window;       // the client widget, a top-level window
+    QPointer<QWidget> window;         // the client widget, a top-level window
     bool loaded = false;
-    int busy = 0;                     // handlers of this form now running
     QEventLoop* modalLoop = nullptr;  // while shown modal
 };
-
-}  // namespace tessivar::toolkit
-
-#include "toolkit/runtime.h"
-
-namespace tessivar::toolkit {
 
 template <typename Handler, typename... Args>
 void Form::Impl::Raise(const Handler& handler, Args&&... args) {
     if (!handler) return;
-    ++busy;
     const Handler call = handler;  // the handler may replace itself while it runs
     detail::Guarded([&] { call(args...); });
-    --busy;
 }
 
 }  // namespace tessivar::toolkit
