@@ -45,6 +45,8 @@ private slots:
     void shouldPreviewKeysBeforeTheControl_data();
     void shouldPreviewKeysBeforeTheControl();
     void shouldShowModalAndReturnOnlyAfterUnload();
+    void shouldReturnFromAModalShowAtOnceWhenLoadUnloads();
+    void shouldRefuseAShowItCannotDo();
     void shouldPassNeitherTheClosingKeyNorItsRepeatsToTheOwner();
     void shouldEndAKeyWhoseHandlerShowedAModalForm();
     void shouldUnloadFromItsOwnHandlerAndLoadAgainFromTheDesign();
@@ -345,6 +347,29 @@ void FormTest::shouldShowModalAndReturnOnlyAfterUnload() {
     log.clear();
     tt::ClickAt(main.window(), QPoint(20, 20));  // and it opens again, loading anew
     QCOMPARE(log, Log({"link Click", "dialog Load", "dialog modal", "dialog Unload", "unloaded", "Show returned"}));
+}
+
+void FormTest::shouldReturnFromAModalShowAtOnceWhenLoadUnloads() {
+    Form dialog(Plain("Dialog"));
+    int loads = 0;
+    dialog.Load = [&] {
+        ++loads;
+        dialog.Unload();
+    };
+    dialog.Show(Form::kModal);  // a loop nothing could end would hang here
+    QCOMPARE(loads, 1);
+    QVERIFY(!dialog.IsLoaded());
+    QCOMPARE(QGuiApplication::modalWindow(), nullptr);
+}
+
+void FormTest::shouldRefuseAShowItCannotDo() {
+    Form form(Plain("Shown"));
+    QVERIFY_THROWS_EXCEPTION(RuntimeError, form.Show(2));
+    QVERIFY(!form.IsLoaded());
+    form.Show();
+    QVERIFY_THROWS_EXCEPTION(RuntimeError, form.Show(Form::kModal));
+    QVERIFY(form.window()->isVisible());
+    QCOMPARE(form.window()->windowModality(), Qt::NonModal);
 }
 
 void FormTest::shouldPassNeitherTheClosingKeyNorItsRepeatsToTheOwner() {
