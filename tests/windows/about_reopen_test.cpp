@@ -37,7 +37,11 @@ private slots:
         qInfo("resident after the first opening: %ld KiB; after 1000 openings: %ld KiB (%+ld KiB)", afterFirst,
               afterLoop, afterLoop - afterFirst);
         QVERIFY(afterFirst > 0);
+#ifndef __SANITIZE_ADDRESS__
+        // Under the sanitizer the resident set is mostly its own allocator's
+        // caches and shadow; there, LeakSanitizer at exit is the check.
         QVERIFY2(afterLoop - afterFirst <= 1024, "the process grew by more than 1 MiB");
+#endif
     }
 };
 

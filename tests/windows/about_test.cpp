@@ -85,19 +85,26 @@ private slots:
         QVERIFY(!first->IsLoaded());
         QCOMPARE(first->window(), nullptr);
 
-        int loads = 0;
-        auto load = first->Load;
-        first->Load = [&, load] {
-            ++loads;
+        // The instance outlives this test: the count must too, and the
+        // handler goes back as it was.
+        auto loads = std::make_shared<int>(0);
+        const auto load = first->Load;
+        first->Load = [loads, load] {
+            ++*loads;
             load();
         };
+        struct Restore {
+            About* about;
+            std::function<void()> load;
+            ~Restore() { about->Load = load; }
+        } restore{first, load};
         for (int opening = 2; opening <= 3; ++opening) {
             std::string caption;
             QVERIFY(WithAboutOpen(*main_, [&](About& about) {
                 QCOMPARE(&about, first);
                 caption = about.Label2.Caption();
             }));
-            QCOMPARE(loads, opening - 1);
+            QCOMPARE(*loads, opening - 1);
             QCOMPARE(aboutInstance.get(), first);
             QCOMPARE(caption, designCaption);
         }

@@ -4,6 +4,7 @@
 #include "windows/main_form.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QFontInfo>
 #include <QIcon>
 #include <QScreen>
@@ -25,6 +26,23 @@ const QString kResolvedFamily = QStringLiteral("Liberation Serif");
 // The twelve controls, topmost first.
 const QStringList kControls{"Combo2", "Combo1", "Image4", "Image3", "Label5", "Label4",
                             "Image2", "Image1", "text1",  "Label3", "Label2", "Label1"};
+
+// The text lines a caption drew in box: runs of rows with ink.
+QList<QRect> InkLines(const QImage& with, const QImage& without, const QRect& box) {
+    QList<QRect> lines;
+    bool inLine = false;
+    for (int y = box.top(); y <= box.bottom(); ++y) {
+        const QRect row = InkBounds(with, without, QRect(box.left(), y, box.width(), 1));
+        if (row.isEmpty()) {
+            inLine = false;
+            continue;
+        }
+        if (!inLine) lines << row;
+        else lines.last() |= row;
+        inLine = true;
+    }
+    return lines;
+}
 
 int StackingRank(QWidget* control, const QList<QWidget*>& all) {
     // Among siblings, the later child is drawn over and takes the clicks.
@@ -331,19 +349,7 @@ private slots:
         const QRect box(8, 72, 369, 161);
         QVERIFY(box.contains(InkBounds(with, without, with.rect())));
 
-        // Runs of rows with ink are the text lines.
-        QList<QRect> lines;
-        bool inLine = false;
-        for (int y = box.top(); y <= box.bottom(); ++y) {
-            const QRect row = InkBounds(with, without, QRect(box.left(), y, box.width(), 1));
-            if (row.isEmpty()) {
-                inLine = false;
-                continue;
-            }
-            if (!inLine) lines << row;
-            else lines.last() |= row;
-            inLine = true;
-        }
+        const QList<QRect> lines = InkLines(with, without, box);
         QCOMPARE(lines.size(), 3);
 
         const int spacing = QFontMetrics(Control(*form_, "text1")->font()).lineSpacing();
@@ -353,6 +359,27 @@ private slots:
         for (int i = 0; i < 3; ++i) {
             QVERIFY2(std::abs(lines[i].center().x() - box.center().x()) <= 2, qPrintable(QString::number(i)));
             if (i > 0) QVERIFY(std::abs(lines[i].top() - lines[i - 1].top() - spacing) <= 3);
+        }
+    }
+
+    void longResultWrapsBetweenWordsIntoCentredLines() {
+        QComboBox* units = form_->Combo1.widget();
+        units->setFocus();
+        QTest::keyClicks(units, "6610");
+        QTest::keyClick(units, Qt::Key_Return);
+        const QImage with = Render(*form_);
+        const QImage without = RenderWithCaptions({&form_->text1});
+        const QRect inside = QRect(8, 72, 369, 161).adjusted(2, 2, -2, -2);
+        QVERIFY(inside.contains(InkBounds(with, without, with.rect())));
+
+        // Fifteen entries of about a hundred pixels each: several lines, the
+        // first at the top of the box.
+        const QList<QRect> lines = InkLines(with, without, inside);
+        QVERIFY2(lines.size() >= 4, qPrintable(QString::number(lines.size())));
+        QVERIFY(lines[0].top() - inside.top() < QFontMetrics(form_->text1.widget()->font()).lineSpacing());
+        for (const QRect& line : lines) {
+            QVERIFY2(std::abs(line.center().x() - inside.center().x()) <= 2,
+                     qPrintable(QStringLiteral("line at %1 spans %2..%3").arg(line.top()).arg(line.left()).arg(line.right())));
         }
     }
 };
