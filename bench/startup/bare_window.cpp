@@ -2,8 +2,6 @@
 // our own layer. Same client size, background picture, pictures, cursor,
 // icon, fonts and control count; both boxes hold 85 entries.
 
-#include "first_paint_probe.h"
-
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
@@ -54,7 +52,6 @@ void Picture(QWidget* parent, const QRect& box, const char* resource) {
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    tessivar::bench::FirstPaintProbe probe([](QWidget*) { QCoreApplication::quit(); });
 
     Window window;
     window.setWindowTitle(QStringLiteral("Bare window"));

@@ -3,10 +3,10 @@
 
 Runs on the display that tests/xvfb-session gives it (an Xvfb started with
 -noreset, so that the server does not reset between clients), warms the font
-cache, then starts the two programs in alternation,
-each run giving the time from process start to the end of the main window's
-first complete paint and the peak resident memory. Prints medians and the
-ratio; one more Tessivar run measures Enter to the result painted.
+cache, then starts the two programs in alternation, each with the probe
+preloaded, each run giving the time from process start to the end of the main
+window's first complete paint and the peak resident memory. Prints medians and
+the ratio; one more Tessivar run measures Enter to the result painted.
 """
 
 import argparse
@@ -17,10 +17,10 @@ import sys
 import time
 
 
-def environment(display):
+def environment(display, probe):
     env = {k: v for k, v in os.environ.items()
            if k not in ("QT_SCALE_FACTOR", "QT_FONT_DPI", "QT_SCREEN_SCALE_FACTORS", "WAYLAND_DISPLAY")}
-    env.update(DISPLAY=display, QT_QPA_PLATFORM="xcb", LC_ALL="C.UTF-8")
+    env.update(DISPLAY=display, QT_QPA_PLATFORM="xcb", LC_ALL="C.UTF-8", LD_PRELOAD=os.path.abspath(probe))
     return env
 
 
@@ -45,6 +45,7 @@ def describe(values, unit):
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--probe", required=True, help="the preloaded probe library")
     parser.add_argument("--bare", required=True)
     parser.add_argument("--tessivar", required=True)
     parser.add_argument("--runs", type=int, default=20, help="runs of each program")
@@ -52,7 +53,7 @@ def main():
 
     if not os.environ.get("DISPLAY"):
         sys.exit("no DISPLAY: run me under tests/xvfb-session")
-    env = environment(os.environ["DISPLAY"])
+    env = environment(os.environ["DISPLAY"], args.probe)
     subprocess.run(["fc-list"], stdout=subprocess.DEVNULL, check=False)
     for program in (args.bare, args.tessivar):  # page cache and font cache warm
         run(program, env)
@@ -77,7 +78,7 @@ def main():
     print(f"  ratio of medians {statistics.median(ours_ms) / statistics.median(bare_ms):.3f} (bar 1.10); "
           f"peak RSS difference {(statistics.median(ours_kib) - statistics.median(bare_kib)) / 1024:+.2f} MiB (bar +3)")
     print(f"  Enter to result painted: median {lookups['enter_to_paint_ms']:.3f} ms over 50 (bar 16 ms); "
-          f"lookup alone {lookups['lookup_ns']:.0f} ns (bar 1000 ns)")
+          "the lookup alone: core_bench")
 
 
 if __name__ == "__main__":
