@@ -3,6 +3,7 @@
 #include "support/window_test.h"
 #include "windows/main_form.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QFontInfo>
@@ -186,6 +187,12 @@ private slots:
             QVERIFY(!font.italic());
             QVERIFY(!w->font().underline());
             QVERIFY(!w->font().strikeOut());
+            if (auto* box = qobject_cast<QComboBox*>(w)) {
+                // The open list shows its entries in the same font.
+                const QFontInfo list(box->view()->font());
+                QCOMPARE(list.family(), kResolvedFamily);
+                QCOMPARE(list.pixelSize(), fontPixels);
+            }
         }
 
         if (handCursor) {
