@@ -40,27 +40,6 @@ class AboutTest : public QObject {
         return f && (f == combo1() || combo1()->isAncestorOf(f));
     }
 
-    void RecordMainHandlers() {
-        auto keyDown = main_->Combo1.KeyDown;
-        main_->Combo1.KeyDown = [this, keyDown](std::int16_t& code, std::int16_t shift) {
-            log_ << QStringLiteral("KeyDown %1").arg(code);
-            keyDown(code, shift);
-        };
-        auto keyPress = main_->Combo1.KeyPress;
-        main_->Combo1.KeyPress = [this, keyPress](std::int16_t& code) {
-            log_ << QStringLiteral("KeyPress %1").arg(code);
-            keyPress(code);
-        };
-        for (toolkit::ComboBox* box : {&main_->Combo1, &main_->Combo2}) {
-            auto click = box->Click;
-            box->Click = [this, click, box] {
-                log_ << QStringLiteral("Click %1").arg(box->widget()->objectName());
-                click();
-            };
-        }
-        main_->Label5.Click = [this] { log_ << "Click Label5"; };
-    }
-
 private slots:
     void init() {
         log_.clear();
@@ -305,15 +284,16 @@ private slots:
     void closingKeyReachesNoControlOfTheMainWindow() {
         QFETCH(int, key);
         QTest::keyClicks(combo1(), "6610");
-        RecordMainHandlers();
+        RecordMainHandlers(*main_, log_, true);
         bool leftOpen = true;
         QVERIFY(WithAboutOpen(*main_, [key](About& about) {
             QTest::keyPress(TopLevel(about)->windowHandle(), Qt::Key(key));
             QTest::qWait(10);
         }, &leftOpen));
         QVERIFY(!leftOpen);
+        QCOMPARE(log_, QStringList({"Click Label4"}));
+        log_.clear();
         QVERIFY(QTest::qWaitForWindowActive(TopLevel(*main_)));
-
         QVERIFY(combo1HasFocus());
 
         // What the main window then gets of the held key: its autorepeat and
@@ -328,12 +308,12 @@ private slots:
 
         // A fresh Enter is the user's again.
         KeyToWindow(*main_, Qt::Key_Return);
-        QCOMPARE(log_, QStringList({"KeyDown 13", "KeyPress 13"}));
+        QCOMPARE(log_, QStringList({"KeyDown 13 shift 0 lookup", "KeyPress 13 lookup"}));
         QVERIFY(main_->text1.Caption() != kBanner);
     }
 
     void mainWindowTakesNoInputWhileItIsOpen() {
-        RecordMainHandlers();
+        RecordMainHandlers(*main_, log_, true);
         QVERIFY(WithAboutOpen(*main_, [this](About& about) {
             ClickAt(*main_, QPoint(260, 264));                        // Close link
             ClickAt(*main_, kAboutLink.center());                     // About link again
@@ -345,7 +325,7 @@ private slots:
             QVERIFY(!main_->Combo2.widget()->view()->isVisible());
             QVERIFY(!main_->Combo1.widget()->view()->isVisible());
         }));
-        QVERIFY2(log_.isEmpty(), qPrintable(log_.join(" | ")));
+        QCOMPARE(log_, QStringList({"Click Label4"}));  // the click that opened it, and nothing after
         QVERIFY(main_->IsLoaded());
         QCOMPARE(main_->Combo2.Text(), std::string("NOKIA"));
     }

@@ -56,34 +56,6 @@ class MainFormBehaviourTest : public QObject {
     QWidget* focused() const { return QApplication::focusWidget(); }
     bool hasFocus(QComboBox* box) const { return focused() && (focused() == box || box->isAncestorOf(focused())); }
 
-    // Wraps the units box's handlers. Each handler first sees a marker in
-    // text1, so that the log tells whether that very handler ran a lookup;
-    // when it did not, text1 gets back what it showed.
-    void RecordUnitsBoxHandlers() {
-        const std::string marker = "(marker)";
-        auto around = [this, marker](QString entry, const std::function<void()>& call) {
-            const std::string before = form_->text1.Caption();
-            form_->text1.SetCaption(marker);
-            call();
-            if (form_->text1.Caption() == marker) {
-                form_->text1.SetCaption(before);
-                log_ << entry;
-            } else {
-                log_ << entry + " lookup";
-            }
-        };
-        auto keyDown = form_->Combo1.KeyDown;
-        form_->Combo1.KeyDown = [around, keyDown](std::int16_t& code, std::int16_t shift) {
-            around(QStringLiteral("KeyDown %1 shift %2").arg(code).arg(shift), [&] { keyDown(code, shift); });
-        };
-        auto keyPress = form_->Combo1.KeyPress;
-        form_->Combo1.KeyPress = [around, keyPress](std::int16_t& code) {
-            around(QStringLiteral("KeyPress %1").arg(code), [&] { keyPress(code); });
-        };
-        auto click = form_->Combo1.Click;
-        form_->Combo1.Click = [around, click] { around(QStringLiteral("Click"), click); };
-    }
-
     QStringList Lookups() const { return log_.filter(QStringLiteral(" lookup")); }
 
     void TypeInUnitsBox(const QString& text) {
@@ -200,7 +172,7 @@ private slots:
     }
 
     void enterRunsTheLookupTwiceAndShowsTheResultOnce() {
-        RecordUnitsBoxHandlers();
+        RecordMainHandlers(*form_, log_);
         TypeInUnitsBox("6610");
         QCOMPARE(form_->text1.Caption(), kBanner);
         log_.clear();
@@ -234,7 +206,7 @@ private slots:
         QFETCH(int, key);
         QFETCH(int, modifiers);
         QFETCH(QStringList, handlers);
-        RecordUnitsBoxHandlers();
+        RecordMainHandlers(*form_, log_);
         TypeInUnitsBox("x2");  // a SAGEM unit: under NOKIA, not found
         log_.clear();
         QTest::keyClick(combo1(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
@@ -244,7 +216,7 @@ private slots:
 
     // Ctrl+M gives the character 13 under X without being the Enter key.
     void characterThirteenFromAnotherKeyLooksUpOnceThroughKeyPress() {
-        RecordUnitsBoxHandlers();
+        RecordMainHandlers(*form_, log_);
         TypeInUnitsBox("E50");
         log_.clear();
         QKeyEvent press(QEvent::KeyPress, Qt::Key_M, Qt::ControlModifier, QStringLiteral("\r"));
@@ -271,7 +243,7 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(int, key);
         QFETCH(QString, textAfter);
-        RecordUnitsBoxHandlers();
+        RecordMainHandlers(*form_, log_);
         TypeInUnitsBox(typed);
         if (key != 0) KeyToWindow(*form_, Qt::Key(key));
         QVERIFY2(Lookups().isEmpty(), qPrintable(log_.join(" | ")));
@@ -303,7 +275,7 @@ private slots:
 
     void clicksOnLabelsAndPicturesLeaveTheFocus() {
         QFETCH(QPoint, point);
-        RecordUnitsBoxHandlers();
+        RecordMainHandlers(*form_, log_);
         ClickAt(*form_, point);
         QVERIFY(hasFocus(combo1()));
         QCOMPARE(form_->text1.Caption(), kBanner);
@@ -347,12 +319,12 @@ private slots:
     }
 
     void choosingAUnitAfterABrandShowsItsGroupAtOnce() {
-        RecordUnitsBoxHandlers();
+        RecordMainHandlers(*form_, log_);
         QVERIFY(ChooseBrand("SAGEM"));
         QCOMPARE(Items(combo1()), QStringList({"X6", "X7", "V75", "V65", "X3", "X2"}));
         log_.clear();
         QVERIFY(ChooseFromList(combo1(), "X3"));
-        QCOMPARE(log_, QStringList({"Click lookup"}));
+        QCOMPARE(log_, QStringList({"Click Combo1 lookup"}));
         QCOMPARE(form_->text1.Caption(), std::string("Sagem X3,   Sagem X2,   "));
         QVERIFY(ChooseFromList(combo1(), "V65"));
         QCOMPARE(form_->text1.Caption(), std::string("Sagem X6,   Sagem X7,   Sagem V75,   Sagem V65,   "));
@@ -465,17 +437,11 @@ private slots:
     void clicksOnTheFacesOutsideTheLinksDoNothing() {
         QFETCH(QPoint, point);
         QFETCH(QString, handler);
-        // The recorders stand in for the links, so a wrong hit neither opens
-        // the modal window nor ends the form.
-        QStringList clicked;
-        form_->Label4.Click = [&] { clicked << "Label4"; };
-        form_->Label5.Click = [&] { clicked << "Label5"; };
-        RecordUnitsBoxHandlers();
+        RecordMainHandlers(*form_, log_);
         ClickAt(*form_, point);
-        QCOMPARE(clicked, handler.isEmpty() ? QStringList() : QStringList(handler));
+        QCOMPARE(log_, handler.isEmpty() ? QStringList() : QStringList("Click " + handler));
         QVERIFY(form_->IsLoaded());
         QCOMPARE(form_->text1.Caption(), kBanner);
-        QVERIFY(log_.isEmpty());
         QVERIFY(hasFocus(combo1()));
     }
 

@@ -2,6 +2,7 @@
 
 #include "windows/about.h"
 #include "windows/main_form.h"
+#include "toolkit/combo_box.h"
 #include "toolkit/label.h"
 
 #include <QAbstractItemView>
@@ -157,6 +158,40 @@ bool ChooseFromList(QComboBox* box, const QString& text) {
     QTest::mouseMove(view->viewport(), where);
     QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, where);
     return QTest::qWaitFor([view] { return !view->isVisible(); });
+}
+
+void RecordMainHandlers(MainForm& main, QStringList& log, bool aboutLinkOpens) {
+    auto around = [&main, &log](QString entry, const std::function<void()>& call) {
+        const std::string marker = "(marker)";
+        const std::string before = main.text1.Caption();
+        main.text1.SetCaption(marker);
+        call();
+        if (main.text1.Caption() == marker) {
+            main.text1.SetCaption(before);
+            log << entry;
+        } else {
+            log << entry + " lookup";
+        }
+    };
+    auto keyDown = main.Combo1.KeyDown;
+    main.Combo1.KeyDown = [around, keyDown](std::int16_t& code, std::int16_t shift) {
+        around(QStringLiteral("KeyDown %1 shift %2").arg(code).arg(shift), [&] { keyDown(code, shift); });
+    };
+    auto keyPress = main.Combo1.KeyPress;
+    main.Combo1.KeyPress = [around, keyPress](std::int16_t& code) {
+        around(QStringLiteral("KeyPress %1").arg(code), [&] { keyPress(code); });
+    };
+    for (toolkit::ComboBox* box : {&main.Combo1, &main.Combo2}) {
+        auto click = box->Click;
+        const QString entry = box == &main.Combo1 ? QStringLiteral("Click Combo1") : QStringLiteral("Click Combo2");
+        box->Click = [around, click, entry] { around(entry, click); };
+    }
+    auto about = aboutLinkOpens ? main.Label4.Click : std::function<void()>();
+    main.Label4.Click = [&log, about] {
+        log << QStringLiteral("Click Label4");
+        if (about) about();
+    };
+    main.Label5.Click = [&log] { log << QStringLiteral("Click Label5"); };
 }
 
 bool WithAboutOpen(MainForm& main, const std::function<void(About&)>& whileOpen, bool* leftOpen) {

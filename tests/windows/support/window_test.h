@@ -69,6 +69,15 @@ void KeyToWindow(const toolkit::Form& form, Qt::Key key, Qt::KeyboardModifiers m
 // exactly this text; false when the list did not open or holds no such entry.
 bool ChooseFromList(QComboBox* box, const QString& text);
 
+// Wraps main's handlers so that log gets a line for each that runs, in
+// order: "KeyDown 13 shift 0", "KeyPress 13", "Click Combo1", "Click Combo2",
+// "Click Label4", "Click Label5", with " lookup" added where that very
+// handler put a new result in text1 (each first sees a marker there; one that
+// writes nothing gets the old text back). The Close link only logs, so that a
+// stray click does not end the form; so does the About link unless
+// aboutLinkOpens, so that a stray click does not wait in the modal window.
+void RecordMainHandlers(MainForm& main, QStringList& log, bool aboutLinkOpens = false);
+
 // Clicks main's About link and, inside the modal run that the click starts,
 // runs whileOpen on the shown About window, then unloads the window if
 // whileOpen left it loaded. False when the click showed no modal About
