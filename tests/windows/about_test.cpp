@@ -35,10 +35,6 @@ class AboutTest : public QObject {
     QStringList log_;  // handlers of the main window that ran
 
     QComboBox* combo1() const { return main_->Combo1.widget(); }
-    bool combo1HasFocus() const {
-        QWidget* f = QApplication::focusWidget();
-        return f && (f == combo1() || combo1()->isAncestorOf(f));
-    }
 
 private slots:
     void init() {
@@ -294,7 +290,7 @@ private slots:
         QCOMPARE(log_, QStringList({"Click Label4"}));
         log_.clear();
         QVERIFY(QTest::qWaitForWindowActive(TopLevel(*main_)));
-        QVERIFY(combo1HasFocus());
+        QVERIFY(HasFocus(combo1()));
 
         // What the main window then gets of the held key: its autorepeat and
         // its release, which belong to the press that closed the window.
@@ -346,7 +342,7 @@ private slots:
         QCOMPARE(main_->Combo1.Text(), std::string("x3"));
         QCOMPARE(combo1()->count(), 6);
         QCOMPARE(main_->text1.Caption(), result);
-        QVERIFY(combo1HasFocus());
+        QVERIFY(HasFocus(combo1()));
         QCOMPARE(Render(*main_).copy(resultArea), before);
     }
 };

@@ -54,7 +54,6 @@ class MainFormBehaviourTest : public QObject {
     QComboBox* combo1() const { return form_->Combo1.widget(); }
     QComboBox* combo2() const { return form_->Combo2.widget(); }
     QWidget* focused() const { return QApplication::focusWidget(); }
-    bool hasFocus(QComboBox* box) const { return focused() && (focused() == box || box->isAncestorOf(focused())); }
 
     QStringList Lookups() const { return log_.filter(QStringLiteral(" lookup")); }
 
@@ -93,7 +92,7 @@ private slots:
         QCOMPARE(combo1()->currentText(), QString());
         QCOMPARE(combo1()->count(), 85);
         QCOMPARE(Items(combo1()), Units(catalogue_, "NOKIA"));
-        QVERIFY2(hasFocus(combo1()), qPrintable(focused() ? focused()->objectName() : "no focus"));
+        QVERIFY2(HasFocus(combo1()), qPrintable(focused() ? focused()->objectName() : "no focus"));
     }
 
     // The start-up steps, seen from the widgets while Load runs: the banner
@@ -253,15 +252,15 @@ private slots:
     }
 
     void tabMovesTheFocusBetweenTheTwoBoxesOnly() {
-        QVERIFY(hasFocus(combo1()));
+        QVERIFY(HasFocus(combo1()));
         KeyToWindow(*form_, Qt::Key_Tab);
-        QVERIFY(hasFocus(combo2()));
+        QVERIFY(HasFocus(combo2()));
         KeyToWindow(*form_, Qt::Key_Tab);
-        QVERIFY(hasFocus(combo1()));
+        QVERIFY(HasFocus(combo1()));
         KeyToWindow(*form_, Qt::Key_Backtab, Qt::ShiftModifier);
-        QVERIFY(hasFocus(combo2()));
+        QVERIFY(HasFocus(combo2()));
         KeyToWindow(*form_, Qt::Key_Backtab, Qt::ShiftModifier);
-        QVERIFY(hasFocus(combo1()));
+        QVERIFY(HasFocus(combo1()));
     }
 
     void clicksOnLabelsAndPicturesLeaveTheFocus_data() {
@@ -277,7 +276,7 @@ private slots:
         QFETCH(QPoint, point);
         RecordMainHandlers(*form_, log_);
         ClickAt(*form_, point);
-        QVERIFY(hasFocus(combo1()));
+        QVERIFY(HasFocus(combo1()));
         QCOMPARE(form_->text1.Caption(), kBanner);
         QVERIFY(log_.isEmpty());
     }
@@ -307,7 +306,7 @@ private slots:
             QVERIFY(ChooseBrand(brand));
         } else {
             KeyToWindow(*form_, Qt::Key_Tab);
-            QVERIFY(hasFocus(combo2()));
+            QVERIFY(HasFocus(combo2()));
             KeyToWindow(*form_, Qt::Key_Down);
             KeyToWindow(*form_, Qt::Key_Down);
             QCOMPARE(Q(form_->Combo2.Text()), brand);
@@ -442,7 +441,7 @@ private slots:
         QCOMPARE(log_, handler.isEmpty() ? QStringList() : QStringList("Click " + handler));
         QVERIFY(form_->IsLoaded());
         QCOMPARE(form_->text1.Caption(), kBanner);
-        QVERIFY(hasFocus(combo1()));
+        QVERIFY(HasFocus(combo1()));
     }
 
     void closeLinkEndsTheRunAtOnceWithStatusZero_data() {

@@ -143,6 +143,11 @@ void KeyToWindow(const toolkit::Form& form, Qt::Key key, Qt::KeyboardModifiers m
     QTest::keyClick(TopLevel(form)->windowHandle(), key, modifiers);
 }
 
+bool HasFocus(const QComboBox* box) {
+    const QWidget* focus = QApplication::focusWidget();
+    return focus && (focus == box || box->isAncestorOf(focus));
+}
+
 bool ChooseFromList(QComboBox* box, const QString& text) {
     const int row = box->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
     if (row < 0) return false;

@@ -65,6 +65,9 @@ void ClickAt(const toolkit::Form& form, QPoint clientPoint);
 // A key press and release through the window system to the form's window.
 void KeyToWindow(const toolkit::Form& form, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 
+// Whether the keyboard focus is in the box (on it or on its edit field).
+bool HasFocus(const QComboBox* box);
+
 // Opens the box's list with a click on its arrow and clicks the entry with
 // exactly this text; false when the list did not open or holds no such entry.
 bool ChooseFromList(QComboBox* box, const QString& text);
