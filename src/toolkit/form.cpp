@@ -108,9 +108,23 @@ void Form::Impl::Build() {
     for (std::size_t i = 1; i < focusable.size(); ++i) {
         QWidget::setTabOrder(focusable[i - 1]->widget, focusable[i]->widget);
     }
+    pictures.clear();
+    cursors.clear();
     window = built.release();
     loaded = true;
     detail::FormLoaded(self);
+}
+
+const QImage& Form::Impl::Picture(std::string_view path) {
+    auto found = pictures.find(path);
+    if (found == pictures.end()) found = pictures.emplace(std::string(path), detail::LoadPicture(path)).first;
+    return found->second;
+}
+
+const QCursor& Form::Impl::Cursor(std::string_view path) {
+    auto found = cursors.find(path);
+    if (found == cursors.end()) found = cursors.emplace(std::string(path), detail::LoadCursor(path)).first;
+    return found->second;
 }
 
 void Form::Impl::Place() {

@@ -6,7 +6,13 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <QCursor>
+#include <QImage>
+
 #include <functional>
+#include <map>
+#include <string>
+#include <string_view>
 #include <vector>
 
 class QEventLoop;
@@ -36,12 +42,19 @@ struct Form::Impl {
     void Place();
     void FocusFirst();
 
+    // Decoded resources for the controls being built; controls that show the
+    // same resource share one decode. Emptied once the load is done.
+    const QImage& Picture(std::string_view path);
+    const QCursor& Cursor(std::string_view path);
+
     Form& self;
     FormDesign design;
     std::vector<Slot> controls;
     QPointer<QWidget> window;         // the client widget, a top-level window
     bool loaded = false;
     QEventLoop* modalLoop = nullptr;  // while shown modal
+    std::map<std::string, QImage, std::less<>> pictures;
+    std::map<std::string, QCursor, std::less<>> cursors;
 };
 
 template <typename Handler, typename... Args>

@@ -21,7 +21,7 @@ public:
         setFocusPolicy(Qt::NoFocus);
         // Premultiplied before scaling, so that the colour of transparent
         // pixels does not bleed into the edges.
-        const QImage picture = detail::LoadPicture(design.picture).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        const QImage picture = form.Picture(design.picture).convertToFormat(QImage::Format_ARGB32_Premultiplied);
         const qreal ratio = parent->devicePixelRatioF();
         scaled_ = picture.scaled(size() * ratio, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         scaled_.setDevicePixelRatio(ratio);

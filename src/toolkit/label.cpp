@@ -35,7 +35,7 @@ public:
         setGeometry(detail::ToPixels(design.box));
         setFocusPolicy(Qt::NoFocus);
         setFont(detail::ToQFont(design.font, parent->font()));
-        if (!design.mouseIcon.empty()) setCursor(detail::LoadCursor(design.mouseIcon));
+        if (!design.mouseIcon.empty()) setCursor(form.Cursor(design.mouseIcon));
         shown_ = detail::ToQString(caption_);
     }
 
