@@ -164,11 +164,11 @@ QColor ToQColor(Colour colour) {
                   static_cast<int>((colour >> 16) & 0xFF));
 }
 
-QFont ToQFont(const FontSpec& spec, const QFont& fallback) {
-    QFont font = spec.family.empty() ? fallback : QFont(ToQString(spec.family));
+QFont ToQFont(const FontSpec& design, const QFont& fallback) {
+    QFont font = design.family.empty() ? fallback : QFont(ToQString(design.family));
     // Pixel sizes, so that the look does not follow the X server's DPI.
-    if (spec.points > 0) font.setPixelSize(static_cast<int>(std::lround(spec.points * 96.0 / 72.0)));
-    if (spec.weight > 0) font.setWeight(static_cast<QFont::Weight>(std::clamp(spec.weight, 1, 1000)));
+    if (design.points > 0) font.setPixelSize(static_cast<int>(std::lround(design.points * 96.0 / 72.0)));
+    if (design.weight > 0) font.setWeight(static_cast<QFont::Weight>(std::clamp(design.weight, 1, 1000)));
     return font;
 }
 

@@ -73,7 +73,7 @@ int ToPixels(int twips);
 QRect ToPixels(const TwipsRect& box);
 QColor ToQColor(Colour colour);
 // The font at its pixel size at 96 dpi; an empty family keeps fallback's.
-QFont ToQFont(const FontSpec& spec, const QFont& fallback);
+QFont ToQFont(const FontSpec& design, const QFont& fallback);
 
 // Decoded resources; throw RuntimeError when the resource does not decode.
 QImage LoadPicture(std::string_view path);
