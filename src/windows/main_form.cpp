@@ -42,7 +42,7 @@ constexpr ComboBoxDesign kCombo2{"Combo2", {1800, 600, 2175, 345}, 3, ComboStyle
 constexpr ComboBoxDesign kCombo1{"Combo1", {4080, 600, 1575, 345}, 0, ComboStyle::Editable};
 constexpr ImageDesign kImage4{"Image4", {720, 120, 960, 915}, assets::rightPhonePicture};
 constexpr ImageDesign kImage3{"Image3", {120, 120, 960, 915}, assets::leftPhonePicture};
-//                          name      box                       tab caption        font          colour          alignment          border mouse icon
+//                            name      box                      tab caption           font          colour          alignment          border mouse icon
 constexpr LabelDesign kLabel5{"Label5", {3000, 3840, 1815, 255}, 7, "Close",           kHeadingFont, kLinkColour,    Alignment::Center, false, kHandCursor};
 constexpr LabelDesign kLabel4{"Label4", {960, 3840, 1815, 255},  6, "About",           kHeadingFont, kLinkColour,    Alignment::Center, false, kHandCursor};
 constexpr ImageDesign kImage2{"Image2", {960, 3720, 1815, 450}, kButtonFace};
