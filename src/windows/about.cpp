@@ -28,8 +28,8 @@ constexpr FormDesign kAbout{
     .font = kText,
 };
 
+// The controls in stacking order, topmost first. Boxes are left, top, width, height in twips.
 //                            name      box                      tab caption                               font       colour        alignment
-//                          name      box                       tab caption                               font       colour        alignment
 constexpr LabelDesign kLabel6{"Label6", {4440, 1080, 2535, 255}, 5, "Special Thanks to : KAVELINO",       kSmall,    std::nullopt, Alignment::Center};
 constexpr LabelDesign kLabel5{"Label5", {4800, 1800, 3495, 375}, 4, "Tel : +1 202 555 0147",              kText,     std::nullopt, Alignment::Left};
 constexpr LabelDesign kLabel4{"Label4", {4800, 1560, 3495, 375}, 3, "E-mail : brenmolt@example.com",      kText,     std::nullopt, Alignment::Left};
