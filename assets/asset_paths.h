@@ -19,8 +19,4 @@ inline constexpr const char *applicationIcon = ":/tessivar/tessivar.ico";
 // About window picture, JPEG 500 x 375.
 inline constexpr const char *aboutPicture = ":/tessivar/about.jpg";
 
-// Hot spot of handCursor, for QCursor(pixmap, hotX, hotY): Qt does not read it from the file.
-inline constexpr int handCursorHotX = 12;
-inline constexpr int handCursorHotY = 9;
-
 } // namespace tessivar::assets

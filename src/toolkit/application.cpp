@@ -8,8 +8,12 @@
 
 namespace tessivar::toolkit {
 
-Application::Application(int& argc, char** argv) : app_(std::make_unique<QApplication>(argc, argv)) {
-    QApplication::setApplicationName(QStringLiteral("Tessivar"));
+Application::Application(int& argc, char** argv, ProgramIdentity identity)
+    : app_(std::make_unique<QApplication>(argc, argv)) {
+    if (!identity.name.empty()) QCoreApplication::setApplicationName(detail::ToQString(identity.name));
+    if (!identity.version.empty()) QCoreApplication::setApplicationVersion(detail::ToQString(identity.version));
+    if (!identity.organisation.empty()) QCoreApplication::setOrganizationName(detail::ToQString(identity.organisation));
+    if (!identity.desktopFileName.empty()) QGuiApplication::setDesktopFileName(detail::ToQString(identity.desktopFileName));
     // The program ends when no form is loaded, not when no window is visible.
     QApplication::setQuitOnLastWindowClosed(false);
 }

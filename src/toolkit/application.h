@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 class QApplication;
 
@@ -10,11 +11,20 @@ namespace tessivar::toolkit {
 
 class Form;
 
+// Who the program is: its name titles the error report; the rest is for the
+// desktop. Empty views leave Qt's defaults.
+struct ProgramIdentity {
+    std::string_view name = {};
+    std::string_view version = {};
+    std::string_view organisation = {};
+    std::string_view desktopFileName = {};
+};
+
 // The program: owns the QApplication and runs the event loop.
 class Application {
 public:
-    // Creates the QApplication (application name "Tessivar").
-    Application(int& argc, char** argv);
+    // Creates the QApplication and gives it the program's identity.
+    Application(int& argc, char** argv, ProgramIdentity identity = {});
     ~Application();
     Application(const Application&) = delete;
     Application& operator=(const Application&) = delete;
@@ -24,7 +34,7 @@ public:
     int Run(Form& startup);
 
     // How a fatal run-time error is shown before the program ends with a
-    // non-zero status. The default is a message box titled "Tessivar" saying
+    // non-zero status. The default is a message box titled with the program's name saying
     // "Run-time error" and the reason. Tests replace it so a headless run
     // never waits on a box; an empty function restores the default.
     static void SetErrorReport(std::function<void(const std::string& message)> report);

@@ -2,14 +2,13 @@
 #include "toolkit/application.h"
 #include "version.h"
 
-#include <QApplication>
-
 int main(int argc, char** argv) {
-    tessivar::toolkit::Application app(argc, argv);
-    QCoreApplication::setApplicationName(tessivar::assets::applicationName);
-    QCoreApplication::setApplicationVersion(tessivar::assets::applicationVersion);
-    QCoreApplication::setOrganizationName(tessivar::assets::organisationName);
-    QGuiApplication::setDesktopFileName(tessivar::assets::desktopFileName);
+    namespace assets = tessivar::assets;
+    tessivar::toolkit::Application app(argc, argv,
+                                       {.name = assets::applicationName,
+                                        .version = assets::applicationVersion,
+                                        .organisation = assets::organisationName,
+                                        .desktopFileName = assets::desktopFileName});
     tessivar::MainForm mainForm;
     return app.Run(mainForm);
 }
