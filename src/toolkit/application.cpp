@@ -1,7 +1,9 @@
 #include "toolkit/application.h"
 
 #include "toolkit/form.h"
-#include "toolkit/runtime.h"
+#include "toolkit/detail/error_path.h"
+#include "toolkit/detail/conversions.h"
+#include "toolkit/detail/form_registry.h"
 
 #include <QApplication>
 #include <QEventLoop>

@@ -2,9 +2,11 @@
 
 #include "toolkit/errors.h"
 #include "toolkit/form.h"
-#include "toolkit/form_impl.h"
-#include "toolkit/keys.h"
-#include "toolkit/runtime.h"
+#include "toolkit/detail/conversions.h"
+#include "toolkit/detail/error_path.h"
+#include "toolkit/detail/form_impl.h"
+#include "toolkit/detail/form_registry.h"
+#include "toolkit/detail/keys.h"
 
 #include <QComboBox>
 #include <QKeyEvent>

@@ -1,7 +1,7 @@
 #include "toolkit/control.h"
 
 #include "toolkit/errors.h"
-#include "toolkit/form_impl.h"
+#include "toolkit/detail/form_impl.h"
 
 #include <string>
 

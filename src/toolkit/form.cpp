@@ -1,10 +1,13 @@
 #include "toolkit/form.h"
 
-#include "toolkit/click_widget.h"
 #include "toolkit/errors.h"
-#include "toolkit/form_impl.h"
-#include "toolkit/keys.h"
-#include "toolkit/runtime.h"
+#include "toolkit/detail/click_widget.h"
+#include "toolkit/detail/conversions.h"
+#include "toolkit/detail/error_path.h"
+#include "toolkit/detail/form_impl.h"
+#include "toolkit/detail/form_registry.h"
+#include "toolkit/detail/keys.h"
+#include "toolkit/detail/resources.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -85,8 +88,7 @@ void Form::Impl::Build() {
             throw RuntimeError("Cannot load icon '" + std::string(design.icon) + "'");
         }
     }
-    Form* owner = design.showInTaskbar ? nullptr : detail::OwnerFor(self);
-    QWidget* ownerWindow = owner ? owner->window() : nullptr;
+    QWidget* ownerWindow = design.showInTaskbar ? nullptr : detail::OwnerWindowFor(&self);
     auto built = std::make_unique<FormWindow>(*this, ownerWindow, WindowFlagsFor(design, ownerWindow != nullptr),
                                               std::move(picture));
     built->setWindowTitle(detail::ToQString(design.caption));
@@ -112,7 +114,7 @@ void Form::Impl::Build() {
     cursors.clear();
     window = built.release();
     loaded = true;
-    detail::FormLoaded(self);
+    detail::FormLoaded(&self, window);
 }
 
 const QImage& Form::Impl::Picture(std::string_view path) {
@@ -128,10 +130,11 @@ const QCursor& Form::Impl::Cursor(std::string_view path) {
 }
 
 void Form::Impl::Place() {
-    const Form* owner = design.startUpPosition == StartUpPosition::CenterOwner ? detail::OwnerFor(self) : nullptr;
+    const QWidget* owner =
+        design.startUpPosition == StartUpPosition::CenterOwner ? detail::OwnerWindowFor(&self) : nullptr;
     QRect area;
     if (owner != nullptr) {
-        area = owner->window()->frameGeometry();
+        area = owner->frameGeometry();
     } else if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         area = screen->availableGeometry();
     }
@@ -153,7 +156,7 @@ void Form::Impl::FocusFirst() {
 Form::Form(FormDesign design) : impl_(std::make_unique<Impl>(*this, design)) {}
 
 Form::~Form() {
-    if (impl_->loaded) detail::FormUnloaded(*this);
+    if (impl_->loaded) detail::FormUnloaded(this);
     delete impl_->window.data();
 }
 
@@ -180,8 +183,7 @@ void Form::Show(int modal) {
     window->activateWindow();
     if (modal == 0 || !d.loaded) return;
 
-    Form* owner = detail::OwnerFor(*this);
-    QPointer<QWidget> ownerWindow = owner ? owner->window() : nullptr;
+    QPointer<QWidget> ownerWindow = detail::OwnerWindowFor(this);
     detail::CountModalShowing();
     QEventLoop loop;
     d.modalLoop = &loop;
@@ -207,7 +209,7 @@ void Form::Unload() {
         // Later, since a handler of this form may be running in one of them.
         window->deleteLater();
     }
-    detail::FormUnloaded(*this);
+    detail::FormUnloaded(this);
 }
 
 bool Form::IsLoaded() const {

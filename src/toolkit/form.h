@@ -1,6 +1,6 @@
 #pragma once
 
-#include "toolkit/units.h"
+#include "toolkit/design_values.h"
 
 #include <cstdint>
 #include <functional>

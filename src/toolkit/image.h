@@ -1,7 +1,7 @@
 #pragma once
 
 #include "toolkit/control.h"
-#include "toolkit/units.h"
+#include "toolkit/design_values.h"
 
 #include <functional>
 #include <string_view>

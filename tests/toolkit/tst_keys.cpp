@@ -1,7 +1,7 @@
 // The codes the toolkit gives for keys: classic virtual-key codes for
 // KeyDown, character codes for KeyPress, and none where a key has none.
 
-#include "toolkit/keys.h"
+#include "toolkit/detail/keys.h"
 
 #include <QKeyEvent>
 #include <QTest>

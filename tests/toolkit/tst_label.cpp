@@ -7,7 +7,7 @@
 #include "toolkit/form.h"
 #include "toolkit/image.h"
 #include "toolkit/label.h"
-#include "toolkit/label_layout.h"
+#include "toolkit/detail/label_layout.h"
 
 #include <QFontMetricsF>
 #include <QTest>

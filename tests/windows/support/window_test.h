@@ -6,7 +6,7 @@
 
 #include "toolkit/application.h"
 #include "toolkit/form.h"
-#include "toolkit/units.h"
+#include "toolkit/design_values.h"
 
 #include <QColor>
 #include <QImage>

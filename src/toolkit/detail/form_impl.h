@@ -1,7 +1,7 @@
 #pragma once
 
 #include "toolkit/form.h"
-#include "toolkit/runtime.h"
+#include "toolkit/detail/error_path.h"
 
 #include <QPointer>
 #include <QWidget>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "toolkit/form_impl.h"
+#include "toolkit/detail/form_impl.h"
 
 #include <QMouseEvent>
 #include <QWidget>

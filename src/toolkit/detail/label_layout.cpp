@@ -1,4 +1,4 @@
-#include "toolkit/label_layout.h"
+#include "toolkit/detail/label_layout.h"
 
 #include <QRegularExpression>
 

@@ -1,0 +1,108 @@
+#include "toolkit/detail/form_registry.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QEventLoop>
+#include <QKeyEvent>
+#include <QPointer>
+#include <QWidget>
+
+#include <algorithm>
+#include <vector>
+
+namespace tessivar::toolkit::detail {
+namespace {
+
+// Drops autorepeat presses and releases of keys held while a modal form
+// closed, which Qt would otherwise deliver to the window that is active next.
+class StaleKeyFilter : public QObject {
+public:
+    bool dropping = false;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (!dropping) return QObject::eventFilter(watched, event);
+        switch (event->type()) {
+        case QEvent::KeyPress:
+            if (static_cast<QKeyEvent*>(event)->isAutoRepeat()) return true;
+            dropping = false;
+            return false;
+        case QEvent::ShortcutOverride:
+            return static_cast<QKeyEvent*>(event)->isAutoRepeat();
+        case QEvent::KeyRelease:
+            return true;
+        default:
+            return false;
+        }
+    }
+};
+
+struct LoadedForm {
+    FormKey key = nullptr;
+    QPointer<QWidget> window;
+};
+
+struct Registry {
+    std::vector<LoadedForm> loaded;
+    QPointer<QEventLoop> runLoop;
+    QPointer<StaleKeyFilter> staleKeys;
+    int modalShowings = 0;
+};
+
+Registry& State() {
+    static Registry registry;
+    return registry;
+}
+
+StaleKeyFilter* StaleKeys() {
+    auto& state = State();
+    if (!state.staleKeys && qApp) {
+        state.staleKeys = new StaleKeyFilter;
+        state.staleKeys->setParent(qApp);
+        qApp->installEventFilter(state.staleKeys);
+    }
+    return state.staleKeys;
+}
+
+}  // namespace
+
+void FormLoaded(FormKey form, QWidget* window) {
+    StaleKeys();
+    State().loaded.push_back({form, window});
+}
+
+void FormUnloaded(FormKey form) {
+    auto& state = State();
+    std::erase_if(state.loaded, [form](const LoadedForm& entry) { return entry.key == form; });
+    if (state.loaded.empty() && state.runLoop) state.runLoop->exit(0);
+}
+
+bool AnyFormLoaded() {
+    return !State().loaded.empty();
+}
+
+QWidget* OwnerWindowFor(FormKey form) {
+    const auto& loaded = State().loaded;
+    for (auto it = loaded.rbegin(); it != loaded.rend(); ++it) {
+        if (it->key != form && it->window && it->window->isVisible()) return it->window;
+    }
+    return nullptr;
+}
+
+void SetRunLoop(QEventLoop* loop) {
+    State().runLoop = loop;
+}
+
+void DropStaleKeys() {
+    if (auto* filter = StaleKeys()) filter->dropping = true;
+}
+
+int ModalShowings() {
+    return State().modalShowings;
+}
+
+void CountModalShowing() {
+    ++State().modalShowings;
+}
+
+}  // namespace tessivar::toolkit::detail
