@@ -50,8 +50,11 @@ struct Registry {
 };
 
 Registry& State() {
-    static Registry registry;
-    return registry;
+    // Never destroyed: a form held in static storage unregisters in its
+    // destructor, which std::exit runs after the destructors of statics made
+    // later, this one among them. The process's end frees the memory.
+    static Registry* const registry = new Registry;
+    return *registry;
 }
 
 StaleKeyFilter* StaleKeys() {
