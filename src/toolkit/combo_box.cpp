@@ -23,16 +23,11 @@ namespace {
 // an unfocused box; keys raised as KeyDown and KeyPress.
 class ComboWidget : public QComboBox {
 public:
-    ComboWidget(Form::Impl& form, ComboBox& owner, const ComboBoxDesign& design, QWidget* parent)
+    ComboWidget(Form::Impl& form, ComboBox& owner, ComboStyle style, QWidget* parent)
         : QComboBox(parent), form_(form), owner_(owner) {
-        setObjectName(detail::ToQString(design.name));
-        setGeometry(detail::ToPixels(design.box));
-        setFixedSize(size());
-        // Not WheelFocus: the wheel must neither take the focus nor choose.
-        setFocusPolicy(Qt::StrongFocus);
         // A placeholder keeps the first AddItem from choosing entry 0.
         setPlaceholderText(QStringLiteral(" "));
-        if (design.style == ComboStyle::Editable) {
+        if (style == ComboStyle::Editable) {
             setEditable(true);
             setCompleter(nullptr);
             setInsertPolicy(QComboBox::NoInsert);
@@ -99,10 +94,14 @@ private:
 }  // namespace
 
 ComboBox::ComboBox(Form& form, ComboBoxDesign design)
-    : Control(
-          form,
-          [this, design](Form::Impl& impl, QWidget* parent) { return new ComboWidget(impl, *this, design, parent); },
-          design.tabIndex, true) {}
+    : Control(form, {.name = design.name, .box = design.box, .tabIndex = design.tabIndex, .focusable = true},
+              [this, style = design.style](Form::Impl& impl, QWidget* parent) {
+                  auto* widget = new ComboWidget(impl, *this, style, parent);
+                  SetUpWidget(*widget);
+                  // The design's box, whatever size the style would give the box.
+                  widget->setFixedSize(widget->size());
+                  return widget;
+              }) {}
 
 void ComboBox::Clear() {
     auto& box = static_cast<QComboBox&>(LoadedWidget("Clear"));
@@ -128,10 +127,6 @@ void ComboBox::SetListIndex(int index) {
     }
     box.setCurrentIndex(index);
     form().Raise(Click);
-}
-
-QComboBox* ComboBox::widget() const {
-    return static_cast<QComboBox*>(WidgetOrNull());
 }
 
 }  // namespace tessivar::toolkit

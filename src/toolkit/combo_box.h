@@ -8,8 +8,6 @@
 #include <string>
 #include <string_view>
 
-class QComboBox;
-
 namespace tessivar::toolkit {
 
 enum class ComboStyle { Editable, ListOnly };
@@ -21,7 +19,7 @@ struct ComboBoxDesign {
     ComboStyle style = ComboStyle::Editable;
 };
 
-// Shift state bits given to KeyDown.
+// The bits of the shift state given to KeyDown, the classic toolkit's values.
 inline constexpr std::int16_t kShiftMask = 1;
 inline constexpr std::int16_t kCtrlMask = 2;
 inline constexpr std::int16_t kAltMask = 4;
@@ -58,9 +56,6 @@ public:
     // moves the focus and raises neither. A key whose handler unloaded the
     // form or showed a modal form goes no further.
     std::function<void(std::int16_t& keyAscii)> KeyPress;
-
-    // Tests only; nullptr while the form is unloaded.
-    QComboBox* widget() const;
 };
 
 }  // namespace tessivar::toolkit

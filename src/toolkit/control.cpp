@@ -1,17 +1,20 @@
 #include "toolkit/control.h"
 
 #include "toolkit/errors.h"
+#include "toolkit/detail/conversions.h"
 #include "toolkit/detail/form_impl.h"
+
+#include <QWidget>
 
 #include <string>
 
 namespace tessivar::toolkit {
 
-Control::Control(Form& form, Build build, int tabIndex, bool focusable) : form_(form) {
+Control::Control(Form& form, const Placement& placement, Build build) : form_(form), placement_(placement) {
     auto& controls = form.impl_->controls;
     controls.push_back({.build = [this, build = std::move(build)](QWidget* parent) { return build(this->form(), parent); },
-                        .tabIndex = tabIndex,
-                        .focusable = focusable,
+                        .tabIndex = placement.tabIndex,
+                        .focusable = placement.focusable,
                         .widget = {}});
     index_ = static_cast<int>(controls.size()) - 1;
 }
@@ -22,18 +25,25 @@ Control::~Control() {
     delete slot.widget.data();
 }
 
-QWidget* Control::WidgetOrNull() const {
+QWidget* Control::widget() const {
     const auto& impl = *form_.impl_;
     return impl.loaded ? impl.controls.at(static_cast<std::size_t>(index_)).widget.data() : nullptr;
 }
 
+void Control::SetUpWidget(QWidget& widget) const {
+    widget.setObjectName(detail::ToQString(placement_.name));
+    widget.setGeometry(detail::ToPixels(placement_.box));
+    // Not WheelFocus: the wheel must neither take the focus nor choose.
+    widget.setFocusPolicy(placement_.focusable ? Qt::StrongFocus : Qt::NoFocus);
+}
+
 QWidget& Control::LoadedWidget(std::string_view operation) const {
-    QWidget* widget = WidgetOrNull();
-    if (widget == nullptr) {
+    QWidget* loaded = widget();
+    if (loaded == nullptr) {
         throw RuntimeError(std::string(operation) + ": the form '" + std::string(form_.impl_->design.caption) +
                            "' is not loaded");
     }
-    return *widget;
+    return *loaded;
 }
 
 Form::Impl& Control::form() const {

@@ -15,16 +15,16 @@ namespace {
 // transparent, and the whole box takes clicks.
 class ImageWidget : public detail::ClickWidget {
 public:
-    ImageWidget(Form::Impl& form, const ImageDesign& design, const std::function<void()>& click, QWidget* parent)
-        : ClickWidget(form, click, parent) {
-        setObjectName(detail::ToQString(design.name));
-        setGeometry(detail::ToPixels(design.box));
-        setFocusPolicy(Qt::NoFocus);
+    ImageWidget(Form::Impl& form, const std::function<void()>& click, QWidget* parent)
+        : ClickWidget(form, click, parent) {}
+
+    // Scales picture to the box once, for every paint to come.
+    void SetPicture(const QImage& picture) {
         // Premultiplied before scaling, so that the colour of transparent
         // pixels does not bleed into the edges.
-        const QImage picture = form.Picture(design.picture).convertToFormat(QImage::Format_ARGB32_Premultiplied);
-        const qreal ratio = parent->devicePixelRatioF();
-        scaled_ = picture.scaled(size() * ratio, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        const QImage premultiplied = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        const qreal ratio = parentWidget()->devicePixelRatioF();
+        scaled_ = premultiplied.scaled(size() * ratio, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         scaled_.setDevicePixelRatio(ratio);
     }
 
@@ -44,13 +44,11 @@ private:
 }  // namespace
 
 Image::Image(Form& form, ImageDesign design)
-    : Control(
-          form,
-          [this, design](Form::Impl& impl, QWidget* parent) { return new ImageWidget(impl, design, Click, parent); },
-          0, false) {}
-
-QWidget* Image::widget() const {
-    return WidgetOrNull();
-}
+    : Control(form, {.name = design.name, .box = design.box}, [this, design](Form::Impl& impl, QWidget* parent) {
+          auto* widget = new ImageWidget(impl, Click, parent);
+          SetUpWidget(*widget);
+          widget->SetPicture(impl.Picture(design.picture));
+          return widget;
+      }) {}
 
 }  // namespace tessivar::toolkit

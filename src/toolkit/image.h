@@ -6,8 +6,6 @@
 #include <functional>
 #include <string_view>
 
-class QWidget;
-
 namespace tessivar::toolkit {
 
 // An image's design values; the picture is always stretched to the box.
@@ -27,9 +25,6 @@ public:
     // A left click anywhere in the box, transparent pixels included, unless a
     // control stacked above takes it; one per double click.
     std::function<void()> Click;
-
-    // Tests only; nullptr while the form is unloaded.
-    QWidget* widget() const;
 };
 
 }  // namespace tessivar::toolkit

@@ -32,9 +32,6 @@ class LabelWidget : public detail::ClickWidget {
 public:
     LabelWidget(Form::Impl& form, const LabelDesign& design, const std::function<void()>& click, QWidget* parent)
         : ClickWidget(form, click, parent), design_(design), caption_(design.caption) {
-        setObjectName(detail::ToQString(design.name));
-        setGeometry(detail::ToPixels(design.box));
-        setFocusPolicy(Qt::NoFocus);
         setFont(detail::ToQFont(design.font, parent->font()));
         if (!design.mouseIcon.empty()) setCursor(form.Cursor(design.mouseIcon));
         shown_ = detail::ToQString(caption_);
@@ -84,10 +81,12 @@ private:
 }  // namespace
 
 Label::Label(Form& form, LabelDesign design)
-    : Control(
-          form,
-          [this, design](Form::Impl& impl, QWidget* parent) { return new LabelWidget(impl, design, Click, parent); },
-          design.tabIndex, false) {}
+    : Control(form, {.name = design.name, .box = design.box, .tabIndex = design.tabIndex},
+              [this, design](Form::Impl& impl, QWidget* parent) {
+                  auto* widget = new LabelWidget(impl, design, Click, parent);
+                  SetUpWidget(*widget);
+                  return widget;
+              }) {}
 
 std::string Label::Caption() const {
     return static_cast<const LabelWidget&>(LoadedWidget("Caption")).caption();
@@ -95,10 +94,6 @@ std::string Label::Caption() const {
 
 void Label::SetCaption(std::string_view text) {
     static_cast<LabelWidget&>(LoadedWidget("Caption")).setCaption(text);
-}
-
-QWidget* Label::widget() const {
-    return WidgetOrNull();
 }
 
 }  // namespace tessivar::toolkit

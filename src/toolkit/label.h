@@ -8,8 +8,6 @@
 #include <string>
 #include <string_view>
 
-class QWidget;
-
 namespace tessivar::toolkit {
 
 // A label's design values. The views must outlive the label (string literals).
@@ -46,9 +44,6 @@ public:
     // A left click anywhere in the box, unless a control stacked above takes
     // it; one per double click.
     std::function<void()> Click;
-
-    // Tests only; nullptr while the form is unloaded.
-    QWidget* widget() const;
 };
 
 }  // namespace tessivar::toolkit

@@ -23,6 +23,15 @@ using namespace tessivar::toolkit;
 namespace tt = tessivar::toolkit::testing;
 using Log = QStringList;
 
+namespace {
+
+// The box's widget as the QComboBox it is; nullptr while the form is unloaded.
+QComboBox* Combo(const ComboBox& box) {
+    return qobject_cast<QComboBox*>(box.widget());
+}
+
+}  // namespace
+
 class ComboBoxTest : public QObject {
     Q_OBJECT
 
@@ -112,10 +121,10 @@ void ComboBoxTest::shouldAddItemsWithoutChoosingOrRaising() {
     fixture_->form.Show();
     box.AddItem("LG");
 
-    QCOMPARE(box.widget()->count(), 4);
-    QCOMPARE(box.widget()->itemText(0), QStringLiteral("NOKIA"));
-    QCOMPARE(box.widget()->itemText(3), QStringLiteral("LG"));
-    QCOMPARE(box.widget()->currentIndex(), -1);
+    QCOMPARE(Combo(box)->count(), 4);
+    QCOMPARE(Combo(box)->itemText(0), QStringLiteral("NOKIA"));
+    QCOMPARE(Combo(box)->itemText(3), QStringLiteral("LG"));
+    QCOMPARE(Combo(box)->currentIndex(), -1);
     QCOMPARE(box.Text(), std::string());
     QCOMPARE(fixture_->log, Log());
 }
@@ -142,11 +151,11 @@ void ComboBoxTest::shouldEmptyListAndEditFieldOnClear() {
     fixture_->log.clear();
 
     units.Clear();
-    QCOMPARE(units.widget()->count(), 0);
+    QCOMPARE(Combo(units)->count(), 0);
     QCOMPARE(units.Text(), std::string());
     units.AddItem("6610");  // refilling chooses nothing either
     QCOMPARE(units.Text(), std::string());
-    QCOMPARE(units.widget()->currentIndex(), -1);
+    QCOMPARE(Combo(units)->currentIndex(), -1);
     QCOMPARE(fixture_->log, Log());
 }
 
@@ -168,13 +177,13 @@ void ComboBoxTest::shouldRaiseClickBeforeSetListIndexReturns() {
     brands.SetListIndex(1);
     inside = false;
     QCOMPARE(order, Log({"Click 1 NOKIA", "returned", "Click 1 SAGEM"}));
-    QCOMPARE(brands.widget()->currentIndex(), 1);
+    QCOMPARE(Combo(brands)->currentIndex(), 1);
 
     // In an editable box the chosen entry also fills the edit field.
     ComboBox& units = fixture_->units;
     units.AddItem("6610");
     units.SetListIndex(0);
-    QCOMPARE(units.widget()->lineEdit()->text(), QStringLiteral("6610"));
+    QCOMPARE(Combo(units)->lineEdit()->text(), QStringLiteral("6610"));
 }
 
 void ComboBoxTest::shouldRefuseAListIndexOutOfRange_data() {
@@ -192,7 +201,7 @@ void ComboBoxTest::shouldRefuseAListIndexOutOfRange() {
     fixture_->form.Show();
     for (int i = 0; i < entries; ++i) brands.AddItem("entry");
     QVERIFY_THROWS_EXCEPTION(RuntimeError, brands.SetListIndex(index));
-    QCOMPARE(brands.widget()->currentIndex(), -1);
+    QCOMPARE(Combo(brands)->currentIndex(), -1);
     QCOMPARE(fixture_->log, Log());
 }
 
@@ -204,11 +213,11 @@ void ComboBoxTest::shouldKeepTypedTextAsTypedWithoutCompletion() {
 
     Type("66");
     QCOMPARE(units.Text(), std::string("66"));
-    QCOMPARE(units.widget()->lineEdit()->selectedText(), QString());
-    units.widget()->lineEdit()->clear();
+    QCOMPARE(Combo(units)->lineEdit()->selectedText(), QString());
+    Combo(units)->lineEdit()->clear();
     Type("x");
     QCOMPARE(units.Text(), std::string("x"));
-    QCOMPARE(units.widget()->currentIndex(), -1);
+    QCOMPARE(Combo(units)->currentIndex(), -1);
 }
 
 void ComboBoxTest::shouldNotInsertTypedTextOnEnter() {
@@ -219,7 +228,7 @@ void ComboBoxTest::shouldNotInsertTypedTextOnEnter() {
 
     Type("n70");
     Key(Qt::Key_Return);
-    QCOMPARE(units.widget()->count(), 1);
+    QCOMPARE(Combo(units)->count(), 1);
     QCOMPARE(units.Text(), std::string("n70"));
 }
 
@@ -282,16 +291,16 @@ void ComboBoxTest::shouldNotChooseAnEntryFromTypedText() {
         QCOMPARE(QApplication::focusWidget(), fixture_->brands.widget());
     } else if (then == "list") {
         Key(Qt::Key_F4);
-        QTRY_VERIFY(units.widget()->view()->isVisible());
-        units.widget()->hidePopup();
+        QTRY_VERIFY(Combo(units)->view()->isVisible());
+        Combo(units)->hidePopup();
         fixture_->log.clear();
     } else {
         QTest::mouseClick(fixture_->brands.widget(), Qt::LeftButton);
-        fixture_->brands.widget()->hidePopup();
+        Combo(fixture_->brands)->hidePopup();
     }
     QCOMPARE(fixture_->log, Log());
     QCOMPARE(units.Text(), typed.toStdString());
-    QCOMPARE(units.widget()->currentIndex(), -1);
+    QCOMPARE(Combo(units)->currentIndex(), -1);
 }
 
 void ComboBoxTest::shouldRaiseClickWhenTheUserChoosesAnEntry_data() {
@@ -314,8 +323,8 @@ void ComboBoxTest::shouldRaiseClickWhenTheUserChoosesAnEntry() {
     box.widget()->setFocus();
 
     if (how == "mouse") {
-        box.widget()->showPopup();
-        QAbstractItemView* view = box.widget()->view();
+        Combo(box)->showPopup();
+        QAbstractItemView* view = Combo(box)->view();
         QTRY_VERIFY(view->isVisible());
         const QPoint item = view->visualRect(view->model()->index(1, 0)).center();
         QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, item);
@@ -346,13 +355,13 @@ void ComboBoxTest::shouldIgnoreTheWheelUnlessFocused() {
     };
 
     wheel();
-    QCOMPARE(box.widget()->currentIndex(), -1);
+    QCOMPARE(Combo(box)->currentIndex(), -1);
     QCOMPARE(QApplication::focusWidget(), other.widget());
     QCOMPARE(fixture_->log, Log());
 
     box.widget()->setFocus();  // once it has the focus the wheel chooses, as the arrow keys do
     wheel();
-    QCOMPARE(box.widget()->currentIndex(), 0);
+    QCOMPARE(Combo(box)->currentIndex(), 0);
     QCOMPARE(fixture_->log.size(), 1);
 }
 
@@ -383,7 +392,7 @@ void ComboBoxTest::shouldPassTextAsUtf8() {
     ComboBox& brands = fixture_->brands;
     fixture_->form.Show();
     brands.AddItem(name);
-    QCOMPARE(brands.widget()->itemText(0), QStringLiteral("Gr\u00fc\u00dfe"));
+    QCOMPARE(Combo(brands)->itemText(0), QStringLiteral("Gr\u00fc\u00dfe"));
     brands.SetListIndex(0);
     QCOMPARE(brands.Text(), name);
 }

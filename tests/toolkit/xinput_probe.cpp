@@ -15,6 +15,11 @@ using namespace tessivar::toolkit;
 
 namespace {
 
+// The box's widget as the QComboBox it is.
+QComboBox* Combo(const ComboBox& box) {
+    return qobject_cast<QComboBox*>(box.widget());
+}
+
 void Say(const std::string& line) {
     std::printf("%s\n", line.c_str());
     std::fflush(stdout);
@@ -66,7 +71,7 @@ struct Probe {
     void FocusChanged(QWidget*, QWidget* now) {
         if (now == nullptr || now->objectName().isEmpty()) return;
         Say("focus " + now->objectName().toStdString() + ", units '" + units.Text() + "' index " +
-            std::to_string(units.widget()->currentIndex()) + " of " + std::to_string(units.widget()->count()));
+            std::to_string(Combo(units)->currentIndex()) + " of " + std::to_string(Combo(units)->count()));
     }
 };
 

@@ -34,7 +34,7 @@ class AboutTest : public QObject {
     std::unique_ptr<MainForm> main_;
     QStringList log_;  // handlers of the main window that ran
 
-    QComboBox* combo1() const { return main_->Combo1.widget(); }
+    QComboBox* combo1() const { return qobject_cast<QComboBox*>(main_->Combo1.widget()); }
 
 private slots:
     void init() {
@@ -318,8 +318,8 @@ private slots:
             QTest::keyClick(TopLevel(*main_)->windowHandle(), Qt::Key_Down);
             QTest::qWait(10);
             QVERIFY(about.IsLoaded());
-            QVERIFY(!main_->Combo2.widget()->view()->isVisible());
-            QVERIFY(!main_->Combo1.widget()->view()->isVisible());
+            QVERIFY(!qobject_cast<QComboBox*>(main_->Combo2.widget())->view()->isVisible());
+            QVERIFY(!qobject_cast<QComboBox*>(main_->Combo1.widget())->view()->isVisible());
         }));
         QCOMPARE(log_, QStringList({"Click Label4"}));  // the click that opened it, and nothing after
         QVERIFY(main_->IsLoaded());
@@ -327,7 +327,7 @@ private slots:
     }
 
     void mainWindowShowsTheSameStateAfterAnOpening() {
-        QVERIFY(ChooseFromList(main_->Combo2.widget(), "SAGEM"));
+        QVERIFY(ChooseFromList(qobject_cast<QComboBox*>(main_->Combo2.widget()), "SAGEM"));
         combo1()->setFocus();
         QTest::keyClicks(combo1(), "x3");
         QTest::keyClick(combo1(), Qt::Key_Return);

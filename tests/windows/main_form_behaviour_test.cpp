@@ -51,8 +51,8 @@ class MainFormBehaviourTest : public QObject {
     Catalogue catalogue_;
     QStringList log_;  // what the recorders saw, in order
 
-    QComboBox* combo1() const { return form_->Combo1.widget(); }
-    QComboBox* combo2() const { return form_->Combo2.widget(); }
+    QComboBox* combo1() const { return qobject_cast<QComboBox*>(form_->Combo1.widget()); }
+    QComboBox* combo2() const { return qobject_cast<QComboBox*>(form_->Combo2.widget()); }
     QWidget* focused() const { return QApplication::focusWidget(); }
 
     QStringList Lookups() const { return log_.filter(QStringLiteral(" lookup")); }
@@ -134,10 +134,10 @@ private slots:
         form.Load = [&, load] {
             bannerBeforeLoad = Module1::BannerText.empty();
             hiddenDuringLoad = !form.window()->window()->isVisible();
-            watch(form.Combo1.widget(), "Combo1");
-            watch(form.Combo2.widget(), "Combo2");
-            QObject::connect(form.Combo2.widget()->model(), &QAbstractItemModel::rowsInserted, form.window(), [&] {
-                if (form.Combo2.widget()->count() == 1) bannerBeforeBrands = form.text1.Caption() == kBanner;
+            watch(qobject_cast<QComboBox*>(form.Combo1.widget()), "Combo1");
+            watch(qobject_cast<QComboBox*>(form.Combo2.widget()), "Combo2");
+            QObject::connect(qobject_cast<QComboBox*>(form.Combo2.widget())->model(), &QAbstractItemModel::rowsInserted, form.window(), [&] {
+                if (qobject_cast<QComboBox*>(form.Combo2.widget())->count() == 1) bannerBeforeBrands = form.text1.Caption() == kBanner;
             });
             load();
             log_ << "Load returns";
@@ -147,7 +147,7 @@ private slots:
             log_ << QStringLiteral("Click Combo2=%1 text1=%2 Combo1 holds %3 window %4")
                         .arg(Q(form.Combo2.Text()))
                         .arg(form.text1.Caption() == kBanner ? "banner" : "other")
-                        .arg(form.Combo1.widget()->count())
+                        .arg(qobject_cast<QComboBox*>(form.Combo1.widget())->count())
                         .arg(form.window()->window()->isVisible() ? "shown" : "hidden");
             click();
             log_ << "Click returns";

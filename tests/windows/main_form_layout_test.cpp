@@ -370,7 +370,7 @@ private slots:
     }
 
     void longResultWrapsBetweenWordsIntoCentredLines() {
-        QComboBox* units = form_->Combo1.widget();
+        QComboBox* units = qobject_cast<QComboBox*>(form_->Combo1.widget());
         units->setFocus();
         QTest::keyClicks(units, "6610");
         QTest::keyClick(units, Qt::Key_Return);

@@ -1,5 +1,7 @@
 #include "toolkit/detail/keys.h"
 
+#include "toolkit/combo_box.h"
+
 #include <QKeyEvent>
 
 #include <array>
@@ -78,9 +80,9 @@ std::int16_t ShiftState(const QKeyEvent& event) {
     if (event.key() == Qt::Key_Shift) modifiers |= Qt::ShiftModifier;
     if (event.key() == Qt::Key_Control) modifiers |= Qt::ControlModifier;
     if (event.key() == Qt::Key_Alt) modifiers |= Qt::AltModifier;
-    return static_cast<std::int16_t>(((modifiers & Qt::ShiftModifier) ? 1 : 0) |
-                                     ((modifiers & Qt::ControlModifier) ? 2 : 0) |
-                                     ((modifiers & Qt::AltModifier) ? 4 : 0));
+    return static_cast<std::int16_t>(((modifiers & Qt::ShiftModifier) ? kShiftMask : 0) |
+                                     ((modifiers & Qt::ControlModifier) ? kCtrlMask : 0) |
+                                     ((modifiers & Qt::AltModifier) ? kAltMask : 0));
 }
 
 std::optional<std::int16_t> CharacterCode(const QKeyEvent& event) {

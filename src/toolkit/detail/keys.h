@@ -13,7 +13,7 @@ namespace tessivar::toolkit::detail {
 // key that has no such code.
 std::optional<std::int16_t> VirtualKeyCode(const QKeyEvent& event);
 
-// The shift state: 1 Shift, 2 Ctrl, 4 Alt.
+// The shift state given to KeyDown: kShiftMask, kCtrlMask and kAltMask ORed.
 std::int16_t ShiftState(const QKeyEvent& event);
 
 // The character code the key produces (Enter 13, Esc 27, Backspace 8, Ctrl
