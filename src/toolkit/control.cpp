@@ -3,6 +3,7 @@
 #include "toolkit/errors.h"
 #include "toolkit/detail/conversions.h"
 #include "toolkit/detail/form_impl.h"
+#include "toolkit/detail/form_registry.h"
 
 #include <QWidget>
 
@@ -22,7 +23,8 @@ Control::Control(Form& form, const Placement& placement, Build build) : form_(fo
 Control::~Control() {
     auto& slot = form_.impl_->controls.at(static_cast<std::size_t>(index_));
     slot.build = nullptr;
-    delete slot.widget.data();
+    // Once the process is ending, Qt may no longer be able to destroy a widget.
+    if (!detail::ProcessEnding()) delete slot.widget.data();
 }
 
 QWidget* Control::widget() const {

@@ -156,6 +156,9 @@ void Form::Impl::FocusFirst() {
 Form::Form(FormDesign design) : impl_(std::make_unique<Impl>(*this, design)) {}
 
 Form::~Form() {
+    // Once the process is ending, Qt may no longer be able to destroy a
+    // window; the process's end takes it.
+    if (detail::ProcessEnding()) return;
     if (impl_->loaded) detail::FormUnloaded(this);
     delete impl_->window.data();
 }

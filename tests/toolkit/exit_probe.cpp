@@ -1,11 +1,12 @@
 // Ends the process with std::exit(3) while a form held in static storage has
 // its own second form shown modal, the way a window holds its About window.
-// The static forms are destroyed by the exit handlers with both still loaded;
-// nothing they touch may be gone by then.
+// The exit handlers destroy the static forms and their controls with every
+// form still loaded; nothing they touch may be gone by then.
 //   exit_probe CASE    CASE: from-load | from-queued-call | from-nested-modal
 
 #include "toolkit/application.h"
 #include "toolkit/form.h"
+#include "toolkit/label.h"
 
 #include <QTimer>
 #include <QWidget>
@@ -24,12 +25,19 @@ constexpr FormDesign kOwner{.caption = "Owner", .clientWidth = 3000, .clientHeig
 constexpr FormDesign kOwned{.caption = "Owned", .clientWidth = 1500, .clientHeight = 750,
                             .startUpPosition = StartUpPosition::CenterOwner, .showInTaskbar = false};
 
-// The owner form holds the forms it shows modal; made on first use, kept after.
-class OwnerForm : public Form {
+// A form with a control, as every window has.
+class LabelledForm : public Form {
 public:
-    OwnerForm() : Form(kOwner) {}
-    std::unique_ptr<Form> owned;
-    std::unique_ptr<Form> nested;
+    explicit LabelledForm(const FormDesign& design) : Form(design) {}
+    Label caption{*this, {.name = "caption", .box = {150, 150, 1200, 300}, .caption = "Caption"}};
+};
+
+// The owner form holds the forms it shows modal; made on first use, kept after.
+class OwnerForm : public LabelledForm {
+public:
+    OwnerForm() : LabelledForm(kOwner) {}
+    std::unique_ptr<LabelledForm> owned;
+    std::unique_ptr<LabelledForm> nested;
 };
 
 OwnerForm owner;
@@ -48,13 +56,13 @@ int main(int argc, char** argv) {
     Application::SetErrorReport([](const std::string& message) { std::fprintf(stderr, "report: %s\n", message.c_str()); });
     owner.Load = [scenario] {
         QTimer::singleShot(0, owner.window(), [scenario] {
-            owner.owned = std::make_unique<Form>(kOwned);
+            owner.owned = std::make_unique<LabelledForm>(kOwned);
             if (std::strcmp(scenario, "from-load") == 0) {
                 owner.owned->Load = [] { std::exit(3); };
             } else if (std::strcmp(scenario, "from-queued-call") == 0) {
                 owner.owned->Load = [] { ExitLater(*owner.owned); };
             } else {
-                owner.nested = std::make_unique<Form>(kOwned);
+                owner.nested = std::make_unique<LabelledForm>(kOwned);
                 owner.nested->Load = [] { ExitLater(*owner.nested); };
                 owner.owned->Load = [] {
                     QTimer::singleShot(0, owner.owned->window(), [] { owner.nested->Show(Form::kModal); });

@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <cstdlib>
 #include <vector>
 
 namespace tessivar::toolkit::detail {
@@ -47,6 +48,8 @@ struct Registry {
     QPointer<QEventLoop> runLoop;
     QPointer<StaleKeyFilter> staleKeys;
     int modalShowings = 0;
+    bool endWatched = false;
+    bool ending = false;
 };
 
 Registry& State() {
@@ -70,8 +73,16 @@ StaleKeyFilter* StaleKeys() {
 }  // namespace
 
 void FormLoaded(FormKey form, QWidget* window) {
+    auto& state = State();
+    if (!state.endWatched) {
+        // Registered once Qt is up, so that the handler runs before the exit
+        // handlers destroy Qt's statics and before forms made earlier (in
+        // static storage) are destroyed.
+        state.endWatched = true;
+        std::atexit([] { State().ending = true; });
+    }
     StaleKeys();
-    State().loaded.push_back({form, window});
+    state.loaded.push_back({form, window});
 }
 
 void FormUnloaded(FormKey form) {
@@ -82,6 +93,10 @@ void FormUnloaded(FormKey form) {
 
 bool AnyFormLoaded() {
     return !State().loaded.empty();
+}
+
+bool ProcessEnding() {
+    return State().ending;
 }
 
 QWidget* OwnerWindowFor(FormKey form) {

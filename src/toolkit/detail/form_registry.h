@@ -18,6 +18,12 @@ void FormLoaded(FormKey form, QWidget* window);
 void FormUnloaded(FormKey form);
 bool AnyFormLoaded();
 
+// True once the exit handlers have begun (std::exit from any depth, or the
+// return from main) after a form was first loaded. Qt's own statics may be
+// destroyed by then, so forms and controls destroyed later leave their
+// widgets to the end of the process.
+bool ProcessEnding();
+
 // The window of the loaded, visible form other than form that was loaded
 // last; nullptr when none.
 QWidget* OwnerWindowFor(FormKey form);
