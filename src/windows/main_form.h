@@ -21,8 +21,8 @@ public:
     MainForm();
     ~MainForm() override;
 
-    // The credits text the result area shows until a unit is looked up;
-    // empty until the window loads.
+    // The credits text the result area shows after start-up and whenever a
+    // brand is chosen; empty until the window loads.
     const std::string& BannerText() const { return bannerText_; }
     // The About window; nullptr until the About link is first clicked.
     About* AboutWindow() const { return about_.get(); }

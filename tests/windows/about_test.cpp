@@ -78,6 +78,21 @@ private slots:
         }
     }
 
+    // Nothing of the About window outlives the main window that made it, so
+    // nothing of it is left to touch the toolkit after the Application ends.
+    void aboutWindowGoesWithTheMainWindow() {
+        QVERIFY(WithAboutOpen(*main_, [](About&) {}));
+        About* about = main_->AboutWindow();
+        QVERIFY(about);
+        auto alive = std::make_shared<int>(0);
+        const std::weak_ptr<int> watch = alive;
+        about->Load = [alive, load = about->Load] { load(); };
+        alive.reset();
+        QVERIFY(!watch.expired());
+        main_.reset();
+        QVERIFY2(watch.expired(), "the About window's handlers outlived the main window");
+    }
+
     void windowMatchesItsDesign() {
         QVERIFY(WithAboutOpen(*main_, [this](About& about) {
             QWidget* top = TopLevel(about);
