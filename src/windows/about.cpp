@@ -7,10 +7,10 @@ namespace {
 
 using namespace toolkit;
 
-constexpr FontSpec kSmall{"Times New Roman", 8.25, 400};
-constexpr FontSpec kText{"Times New Roman", 9.75, 400};
-constexpr FontSpec kTextBold{"Times New Roman", 9.75, 700};
-constexpr FontSpec kTitle{"Times New Roman", 14.25, 400};
+constexpr FontSpec kSmallFont{"Times New Roman", 8.25, 400};
+constexpr FontSpec kTextFont{"Times New Roman", 9.75, 400};
+constexpr FontSpec kBoldFont{"Times New Roman", 9.75, 700};
+constexpr FontSpec kTitleFont{"Times New Roman", 14.25, 400};
 
 constexpr FormDesign kAbout{
     .caption = "About",
@@ -25,45 +25,45 @@ constexpr FormDesign kAbout{
     .backColour = 0x00FFFFFF,
     .picture = "",
     .icon = "",
-    .font = kText,
+    .font = kTextFont,
 };
 
 // The controls in stacking order, topmost first. Boxes are left, top, width, height in twips.
-//                            name      box                      tab caption                               font       colour        alignment
-constexpr LabelDesign kLabel6{"Label6", {4440, 1080, 2535, 255}, 5, "Special Thanks to : KAVELINO",       kSmall,    std::nullopt, Alignment::Center};
-constexpr LabelDesign kLabel5{"Label5", {4800, 1800, 3495, 375}, 4, "Tel : +1 202 555 0147",              kText,     std::nullopt, Alignment::Left};
-constexpr LabelDesign kLabel4{"Label4", {4800, 1560, 3495, 375}, 3, "E-mail : brenmolt@example.com",      kText,     std::nullopt, Alignment::Left};
-constexpr LabelDesign kLabel3{"Label3", {4320, 1320, 3015, 255}, 2, "For comment, mistake, suggestion",   kTextBold, std::nullopt, Alignment::Left};
-constexpr LabelDesign kLabel2{"Label2", {4440, 600, 2535, 255},  1, "Copyright (c) December 2026",        kSmall,    std::nullopt, Alignment::Center};
-constexpr LabelDesign kLabel1{"Label1", {3240, 240, 4815, 735},  0, "Tessivar by brenmolt",               kTitle,    std::nullopt, Alignment::Center};
-constexpr ImageDesign kImage1{"Image1", {240, 120, 2940, 2145}, assets::aboutPicture};
+//                                   name      box                      tab caption                               font        colour        alignment
+constexpr LabelDesign kThanksLine   {"Label6", {4440, 1080, 2535, 255}, 5, "Special Thanks to : KAVELINO",       kSmallFont, std::nullopt, Alignment::Center};
+constexpr LabelDesign kTelephoneLine{"Label5", {4800, 1800, 3495, 375}, 4, "Tel : +1 202 555 0147",              kTextFont,  std::nullopt, Alignment::Left};
+constexpr LabelDesign kEmailLine    {"Label4", {4800, 1560, 3495, 375}, 3, "E-mail : brenmolt@example.com",      kTextFont,  std::nullopt, Alignment::Left};
+constexpr LabelDesign kCommentLine  {"Label3", {4320, 1320, 3015, 255}, 2, "For comment, mistake, suggestion",   kBoldFont,  std::nullopt, Alignment::Left};
+constexpr LabelDesign kRightsNotice {"Label2", {4440, 600, 2535, 255},  1, "Copyright (c) December 2026",        kSmallFont, std::nullopt, Alignment::Center};
+constexpr LabelDesign kTitle        {"Label1", {3240, 240, 4815, 735},  0, "Tessivar by brenmolt",               kTitleFont, std::nullopt, Alignment::Center};
+constexpr ImageDesign kDeskPicture  {"Image1", {240, 120, 2940, 2145}, assets::aboutPicture};
 
 }  // namespace
 
 About::About()
     : Form(kAbout),
-      Label6(*this, kLabel6),
-      Label5(*this, kLabel5),
-      Label4(*this, kLabel4),
-      Label3(*this, kLabel3),
-      Label2(*this, kLabel2),
-      Label1(*this, kLabel1),
-      Image1(*this, kImage1) {
-    Click = [this] { Form_Click(); };
-    KeyPress = [this](std::int16_t& keyAscii) { Form_KeyPress(keyAscii); };
-    Load = [this] { Form_Load(); };
-    Image1.Click = [this] { Image1_Click(); };
-    Label1.Click = [this] { Label1_Click(); };
+      thanksLine(*this, kThanksLine),
+      telephoneLine(*this, kTelephoneLine),
+      emailLine(*this, kEmailLine),
+      commentLine(*this, kCommentLine),
+      rightsNotice(*this, kRightsNotice),
+      title(*this, kTitle),
+      deskPicture(*this, kDeskPicture) {
+    Click = [this] { BackgroundClicked(); };
+    KeyPress = [this](std::int16_t& keyAscii) { KeyPressed(keyAscii); };
+    Load = [this] { Loaded(); };
+    deskPicture.Click = [this] { PictureClicked(); };
+    title.Click = [this] { TitleClicked(); };
 }
 
-void About::Form_Click() { Unload(); }
+void About::BackgroundClicked() { Unload(); }
 
-void About::Form_KeyPress(std::int16_t& /*keyAscii*/) { Unload(); }
+void About::KeyPressed(std::int16_t& /*keyAscii*/) { Unload(); }
 
-void About::Form_Load() {}
+void About::Loaded() {}
 
-void About::Image1_Click() { Unload(); }
+void About::PictureClicked() { Unload(); }
 
-void About::Label1_Click() { Unload(); }
+void About::TitleClicked() { Unload(); }
 
 }  // namespace tessivar

@@ -5,7 +5,6 @@
 #include "toolkit/label.h"
 
 #include <cstdint>
-#include <memory>
 
 namespace tessivar {
 
@@ -17,24 +16,20 @@ public:
     About();
 
     // Stacking order, topmost first: the order of construction.
-    toolkit::Label Label6;      // thanks line
-    toolkit::Label Label5;      // telephone line
-    toolkit::Label Label4;      // e-mail line
-    toolkit::Label Label3;      // comment line
-    toolkit::Label Label2;      // notice of rights, inside Label1's box
-    toolkit::Label Label1;      // title
-    toolkit::Image Image1;      // the desk picture
+    toolkit::Label thanksLine;
+    toolkit::Label telephoneLine;
+    toolkit::Label emailLine;
+    toolkit::Label commentLine;
+    toolkit::Label rightsNotice;  // inside the title's box
+    toolkit::Label title;
+    toolkit::Image deskPicture;
 
 private:
-    void Form_Click();
-    void Form_KeyPress(std::int16_t& keyAscii);
-    void Form_Load();
-    void Image1_Click();
-    void Label1_Click();
+    void BackgroundClicked();
+    void KeyPressed(std::int16_t& keyAscii);
+    void Loaded();
+    void PictureClicked();
+    void TitleClicked();
 };
-
-// The program's one About window: empty until the About link is first
-// clicked, then never replaced.
-inline std::unique_ptr<About> aboutInstance;
 
 }  // namespace tessivar

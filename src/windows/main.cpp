@@ -9,6 +9,8 @@ int main(int argc, char** argv) {
                                         .version = assets::applicationVersion,
                                         .organisation = assets::organisationName,
                                         .desktopFileName = assets::desktopFileName});
+    // After the Application, so that the windows (the About window with the
+    // main one that holds it) are gone before the toolkit they live in.
     tessivar::MainForm mainForm;
     return app.Run(mainForm);
 }

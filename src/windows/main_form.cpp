@@ -4,7 +4,6 @@
 #include "asset_paths.h"
 #include "lookup/banner.h"
 #include "lookup/lookup.h"
-#include "module1.h"
 
 namespace tessivar {
 namespace {
@@ -38,86 +37,89 @@ constexpr FormDesign kMainForm{
 };
 
 // The controls in stacking order, topmost first. Boxes are left, top, width, height in twips.
-constexpr ComboBoxDesign kCombo2{"Combo2", {1800, 600, 2175, 345}, 3, ComboStyle::ListOnly};
-constexpr ComboBoxDesign kCombo1{"Combo1", {4080, 600, 1575, 345}, 0, ComboStyle::Editable};
-constexpr ImageDesign kImage4{"Image4", {720, 120, 960, 915}, assets::rightPhonePicture};
-constexpr ImageDesign kImage3{"Image3", {120, 120, 960, 915}, assets::leftPhonePicture};
-//                            name      box                      tab caption           font          colour          alignment          border mouse icon
-constexpr LabelDesign kLabel5{"Label5", {3000, 3840, 1815, 255}, 7, "Close",           kHeadingFont, kLinkColour,    Alignment::Center, false, kHandCursor};
-constexpr LabelDesign kLabel4{"Label4", {960, 3840, 1815, 255},  6, "About",           kHeadingFont, kLinkColour,    Alignment::Center, false, kHandCursor};
-constexpr ImageDesign kImage2{"Image2", {960, 3720, 1815, 450}, kButtonFace};
-constexpr ImageDesign kImage1{"Image1", {3000, 3720, 1815, 450}, kButtonFace};
-constexpr LabelDesign kText1 {"text1",  {120, 1080, 5535, 2415}, 5, "",                kResultFont,  std::nullopt,   Alignment::Center, true,  ""};
-constexpr LabelDesign kLabel3{"Label3", {5760, 960, 1695, 255},  4, "Compatible with", kHeadingFont, kHeadingColour, Alignment::Left,   false, ""};
-constexpr LabelDesign kLabel2{"Label2", {1800, 240, 1695, 255},  2, "Cellphone Brand", kHeadingFont, kHeadingColour, Alignment::Left,   false, ""};
-constexpr LabelDesign kLabel1{"Label1", {4080, 240, 1695, 255},  1, "Units",           kHeadingFont, kHeadingColour, Alignment::Left,   false, ""};
+constexpr ComboBoxDesign kBrandList     {"Combo2", {1800, 600, 2175, 345}, 3, ComboStyle::ListOnly};
+constexpr ComboBoxDesign kUnitsBox      {"Combo1", {4080, 600, 1575, 345}, 0, ComboStyle::Editable};
+constexpr ImageDesign kRightPhone       {"Image4", {720, 120, 960, 915}, assets::rightPhonePicture};
+constexpr ImageDesign kLeftPhone        {"Image3", {120, 120, 960, 915}, assets::leftPhonePicture};
+//                                       name      box                      tab caption           font          colour          alignment          border mouse icon
+constexpr LabelDesign kCloseLink        {"Label5", {3000, 3840, 1815, 255}, 7, "Close",           kHeadingFont, kLinkColour,    Alignment::Center, false, kHandCursor};
+constexpr LabelDesign kAboutLink        {"Label4", {960, 3840, 1815, 255},  6, "About",           kHeadingFont, kLinkColour,    Alignment::Center, false, kHandCursor};
+constexpr ImageDesign kAboutLinkFace    {"Image2", {960, 3720, 1815, 450}, kButtonFace};
+constexpr ImageDesign kCloseLinkFace    {"Image1", {3000, 3720, 1815, 450}, kButtonFace};
+constexpr LabelDesign kResultArea       {"text1",  {120, 1080, 5535, 2415}, 5, "",                kResultFont,  std::nullopt,   Alignment::Center, true,  ""};
+constexpr LabelDesign kCompatibleHeading{"Label3", {5760, 960, 1695, 255},  4, "Compatible with", kHeadingFont, kHeadingColour, Alignment::Left,   false, ""};
+constexpr LabelDesign kBrandHeading     {"Label2", {1800, 240, 1695, 255},  2, "Cellphone Brand", kHeadingFont, kHeadingColour, Alignment::Left,   false, ""};
+constexpr LabelDesign kUnitsHeading     {"Label1", {4080, 240, 1695, 255},  1, "Units",           kHeadingFont, kHeadingColour, Alignment::Left,   false, ""};
 
 }  // namespace
 
 MainForm::MainForm()
     : Form(kMainForm),
-      Combo2(*this, kCombo2),
-      Combo1(*this, kCombo1),
-      Image4(*this, kImage4),
-      Image3(*this, kImage3),
-      Label5(*this, kLabel5),
-      Label4(*this, kLabel4),
-      Image2(*this, kImage2),
-      Image1(*this, kImage1),
-      text1(*this, kText1),
-      Label3(*this, kLabel3),
-      Label2(*this, kLabel2),
-      Label1(*this, kLabel1) {
-    Load = [this] { Form_Load(); };
-    Combo2.Click = [this] { Combo2_Click(); };
-    Combo1.Click = [this] { Combo1_Click(); };
-    Combo1.KeyDown = [this](std::int16_t& keyCode, std::int16_t shift) { Combo1_KeyDown(keyCode, shift); };
-    Combo1.KeyPress = [this](std::int16_t& keyAscii) { Combo1_KeyPress(keyAscii); };
-    Label4.Click = [this] { Label4_Click(); };
-    Label5.Click = [this] { Label5_Click(); };
+      brandList(*this, kBrandList),
+      unitsBox(*this, kUnitsBox),
+      rightPhone(*this, kRightPhone),
+      leftPhone(*this, kLeftPhone),
+      closeLink(*this, kCloseLink),
+      aboutLink(*this, kAboutLink),
+      aboutLinkFace(*this, kAboutLinkFace),
+      closeLinkFace(*this, kCloseLinkFace),
+      resultArea(*this, kResultArea),
+      compatibleHeading(*this, kCompatibleHeading),
+      brandHeading(*this, kBrandHeading),
+      unitsHeading(*this, kUnitsHeading) {
+    Load = [this] { Loaded(); };
+    brandList.Click = [this] { BrandChosen(); };
+    unitsBox.Click = [this] { UnitChosen(); };
+    unitsBox.KeyDown = [this](std::int16_t& keyCode, std::int16_t shift) { UnitsBoxKeyDown(keyCode, shift); };
+    unitsBox.KeyPress = [this](std::int16_t& keyAscii) { UnitsBoxKeyPress(keyAscii); };
+    aboutLink.Click = [this] { AboutLinkClicked(); };
+    closeLink.Click = [this] { CloseLinkClicked(); };
 }
 
-void MainForm::Form_Load() {
-    Module1::BannerText = ComposeBannerText();
+// Out of line, where About is complete.
+MainForm::~MainForm() = default;
+
+void MainForm::Loaded() {
+    bannerText_ = ComposeBannerText();
     catalogue_.Fill();
-    text1.SetCaption(Module1::BannerText);
-    for (const BrandInfo& brand : kBrands) Combo2.AddItem(brand.key);
-    Combo2.SetListIndex(0);  // raises Combo2_Click, which loads the units
+    resultArea.SetCaption(bannerText_);
+    for (const BrandInfo& brand : kBrands) brandList.AddItem(brand.key);
+    brandList.SetListIndex(0);  // raises BrandChosen, which loads the units
     LoadUnits();
 }
 
-void MainForm::Combo2_Click() {
-    text1.SetCaption(Module1::BannerText);
+void MainForm::BrandChosen() {
+    resultArea.SetCaption(bannerText_);
     LoadUnits();
 }
 
-void MainForm::Combo1_Click() { SearchCompatibleUnits(); }
+void MainForm::UnitChosen() { SearchCompatibleUnits(); }
 
-void MainForm::Combo1_KeyDown(std::int16_t& keyCode, std::int16_t /*shift*/) {
+void MainForm::UnitsBoxKeyDown(std::int16_t& keyCode, std::int16_t /*shift*/) {
     if (keyCode == kEnter) SearchCompatibleUnits();
 }
 
 // Enter raises both key events, so a typed unit is looked up twice; the
 // second run writes the same text again.
-void MainForm::Combo1_KeyPress(std::int16_t& keyAscii) {
+void MainForm::UnitsBoxKeyPress(std::int16_t& keyAscii) {
     if (keyAscii == kEnter) SearchCompatibleUnits();
 }
 
-void MainForm::Label4_Click() {
-    if (!aboutInstance) aboutInstance = std::make_unique<About>();
-    aboutInstance->Show(Form::kModal);
+void MainForm::AboutLinkClicked() {
+    if (!about_) about_ = std::make_unique<About>();
+    about_->Show(Form::kModal);
 }
 
-void MainForm::Label5_Click() { Unload(); }
+void MainForm::CloseLinkClicked() { Unload(); }
 
 void MainForm::LoadUnits() {
-    Combo1.Clear();
-    const std::string brand = Combo2.Text();
-    for (const std::string& unit : ListBrandUnits(catalogue_, brand)) Combo1.AddItem(unit);
+    unitsBox.Clear();
+    const std::string brand = brandList.Text();
+    for (const std::string& unit : ListBrandUnits(catalogue_, brand)) unitsBox.AddItem(unit);
 }
 
 void MainForm::SearchCompatibleUnits() {
-    text1.SetCaption(ComposeLookupResult(catalogue_, Combo2.Text(), Combo1.Text()));
+    resultArea.SetCaption(ComposeLookupResult(catalogue_, brandList.Text(), unitsBox.Text()));
 }
 
 }  // namespace tessivar

@@ -7,44 +7,61 @@
 #include "toolkit/label.h"
 
 #include <cstdint>
+#include <memory>
+#include <string>
 
 namespace tessivar {
+
+class About;
 
 // The start-up window: a brand list, a units box, the result area and the
 // About and Close links. Closing it ends the program.
 class MainForm : public toolkit::Form {
 public:
     MainForm();
+    ~MainForm() override;
+
+    // The credits text the result area shows after start-up and whenever a
+    // brand is chosen; empty until the window loads.
+    const std::string& BannerText() const { return bannerText_; }
+    // The About window; nullptr until the About link is first clicked.
+    About* AboutWindow() const { return about_.get(); }
 
     // Stacking order, topmost first: the order of construction.
-    toolkit::ComboBox Combo2;   // brands, list-only
-    toolkit::ComboBox Combo1;   // units, editable
-    toolkit::Image Image4;      // right phone picture
-    toolkit::Image Image3;      // left phone picture
-    toolkit::Label Label5;      // the Close link
-    toolkit::Label Label4;      // the About link
-    toolkit::Image Image2;      // button face behind Label4
-    toolkit::Image Image1;      // button face behind Label5
-    toolkit::Label text1;       // the result area
-    toolkit::Label Label3;      // "Compatible with", cut off by the window's edge
-    toolkit::Label Label2;      // heading over Combo2
-    toolkit::Label Label1;      // heading over Combo1
+    toolkit::ComboBox brandList;   // list-only
+    toolkit::ComboBox unitsBox;    // editable
+    toolkit::Image rightPhone;
+    toolkit::Image leftPhone;
+    toolkit::Label closeLink;
+    toolkit::Label aboutLink;
+    toolkit::Image aboutLinkFace;
+    toolkit::Image closeLinkFace;
+    toolkit::Label resultArea;
+    toolkit::Label compatibleHeading;  // cut off by the window's edge
+    toolkit::Label brandHeading;
+    toolkit::Label unitsHeading;
 
 private:
-    void Form_Load();
-    void Combo2_Click();
-    void Combo1_Click();
-    void Combo1_KeyDown(std::int16_t& keyCode, std::int16_t shift);
-    void Combo1_KeyPress(std::int16_t& keyAscii);
-    void Label4_Click();
-    void Label5_Click();
+    void Loaded();
+    void BrandChosen();
+    void UnitChosen();
+    void UnitsBoxKeyDown(std::int16_t& keyCode, std::int16_t shift);
+    void UnitsBoxKeyPress(std::int16_t& keyAscii);
+    void AboutLinkClicked();
+    void CloseLinkClicked();
 
-    // Refills Combo1 with the units of the brand chosen in Combo2.
+    // Refills the units box with the units of the brand chosen in the brand list.
     void LoadUnits();
-    // Shows in text1 the group of the unit in Combo1 under the brand in Combo2.
+    // Shows in the result area the group of the unit in the units box under
+    // the brand in the brand list.
     void SearchCompatibleUnits();
 
     Catalogue catalogue_;
+    // Composed once when the window loads.
+    std::string bannerText_;
+    // The one About window: empty until the About link is first clicked,
+    // then never replaced.
+    std::unique_ptr<About> about_;
 };
 
 }  // namespace tessivar

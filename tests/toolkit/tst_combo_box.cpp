@@ -1,7 +1,7 @@
 // Combo boxes: filling without a choice, the choices and keys that raise
 // events, and what Qt would do by itself with typed text that must not happen.
 
-#include "support.h"
+#include "support/toolkit_test.h"
 
 #include "toolkit/combo_box.h"
 #include "toolkit/errors.h"

@@ -1,7 +1,7 @@
 // Forms: the window built from its design, centring, clicks and their
 // stacking, focus, keys that reach the form, modal showing and unloading.
 
-#include "support.h"
+#include "support/toolkit_test.h"
 
 #include "toolkit/combo_box.h"
 #include "toolkit/errors.h"

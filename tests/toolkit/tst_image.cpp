@@ -1,7 +1,7 @@
 // Pictures: stretched to the box, each axis on its own, with transparent
 // pixels showing what lies below and no fringe from their colour.
 
-#include "support.h"
+#include "support/toolkit_test.h"
 
 #include "toolkit/errors.h"
 #include "toolkit/form.h"

@@ -1,7 +1,7 @@
 // Labels: how the caption is broken into lines and drawn, what is kept of
 // what was written, and the custom cursor.
 
-#include "support.h"
+#include "support/toolkit_test.h"
 
 #include "toolkit/errors.h"
 #include "toolkit/form.h"

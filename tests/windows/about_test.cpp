@@ -34,7 +34,7 @@ class AboutTest : public QObject {
     std::unique_ptr<MainForm> main_;
     QStringList log_;  // handlers of the main window that ran
 
-    QComboBox* combo1() const { return qobject_cast<QComboBox*>(main_->Combo1.widget()); }
+    QComboBox* unitsBox() const { return BoxWidget(main_->unitsBox); }
 
 private slots:
     void init() {
@@ -44,45 +44,53 @@ private slots:
     }
     void cleanup() { main_.reset(); }
 
-    // Runs first, while the program has not yet made the window.
     void firstClickMakesTheOneInstanceWhichEachOpeningLoadsAnew() {
-        QVERIFY(!aboutInstance);
+        QVERIFY(!main_->AboutWindow());
         About* first = nullptr;
         std::string designCaption;
         QVERIFY(WithAboutOpen(*main_, [&](About& about) {
             first = &about;
-            designCaption = about.Label2.Caption();
-            about.Label2.SetCaption("changed while open");
+            designCaption = about.rightsNotice.Caption();
+            about.rightsNotice.SetCaption("changed while open");
         }));
         QVERIFY(!designCaption.empty());
-        QVERIFY(aboutInstance);
-        QCOMPARE(aboutInstance.get(), first);
+        QVERIFY(main_->AboutWindow());
+        QCOMPARE(main_->AboutWindow(), first);
         QVERIFY(!first->IsLoaded());
         QCOMPARE(first->window(), nullptr);
 
-        // The instance outlives this test: the count must too, and the
-        // handler goes back as it was.
+        // The handler lives with the main window, past this test's locals,
+        // so it shares the count.
         auto loads = std::make_shared<int>(0);
-        const auto load = first->Load;
-        first->Load = [loads, load] {
+        first->Load = [loads, load = first->Load] {
             ++*loads;
             load();
         };
-        struct Restore {
-            About* about;
-            std::function<void()> load;
-            ~Restore() { about->Load = load; }
-        } restore{first, load};
         for (int opening = 2; opening <= 3; ++opening) {
             std::string caption;
             QVERIFY(WithAboutOpen(*main_, [&](About& about) {
                 QCOMPARE(&about, first);
-                caption = about.Label2.Caption();
+                caption = about.rightsNotice.Caption();
             }));
             QCOMPARE(*loads, opening - 1);
-            QCOMPARE(aboutInstance.get(), first);
+            QCOMPARE(main_->AboutWindow(), first);
             QCOMPARE(caption, designCaption);
         }
+    }
+
+    // Nothing of the About window outlives the main window that made it, so
+    // nothing of it is left to touch the toolkit after the Application ends.
+    void aboutWindowGoesWithTheMainWindow() {
+        QVERIFY(WithAboutOpen(*main_, [](About&) {}));
+        About* about = main_->AboutWindow();
+        QVERIFY(about);
+        auto alive = std::make_shared<int>(0);
+        const std::weak_ptr<int> watch = alive;
+        about->Load = [alive, load = about->Load] { load(); };
+        alive.reset();
+        QVERIFY(!watch.expired());
+        main_.reset();
+        QVERIFY2(watch.expired(), "the About window's handlers outlived the main window");
     }
 
     void windowMatchesItsDesign() {
@@ -159,7 +167,7 @@ private slots:
             QVERIFY(!font.italic() && !w->font().underline() && !w->font().strikeOut());
 
             toolkit::Label* label = nullptr;
-            for (toolkit::Label* l : {&about.Label1, &about.Label2, &about.Label3, &about.Label4, &about.Label5, &about.Label6})
+            for (toolkit::Label* l : {&about.title, &about.rightsNotice, &about.commentLine, &about.emailLine, &about.telephoneLine, &about.thanksLine})
                 if (l->widget() == w) label = l;
             QVERIFY(label);
             const QString text = QString::fromStdString(label->Caption());
@@ -255,7 +263,8 @@ private slots:
             QTest::qWait(10);
         }, &leftOpen));
         QCOMPARE(!leftOpen, closes);
-        QVERIFY(!aboutInstance->IsLoaded());
+        QVERIFY(main_->AboutWindow());
+        QVERIFY(!main_->AboutWindow()->IsLoaded());
         QVERIFY(main_->IsLoaded());
     }
 
@@ -279,7 +288,7 @@ private slots:
 
     void closingKeyReachesNoControlOfTheMainWindow() {
         QFETCH(int, key);
-        QTest::keyClicks(combo1(), "6610");
+        QTest::keyClicks(unitsBox(), "6610");
         RecordMainHandlers(*main_, log_, true);
         bool leftOpen = true;
         QVERIFY(WithAboutOpen(*main_, [key](About& about) {
@@ -290,22 +299,22 @@ private slots:
         QCOMPARE(log_, QStringList({"Click Label4"}));
         log_.clear();
         QVERIFY(QTest::qWaitForWindowActive(TopLevel(*main_)));
-        QVERIFY(HasFocus(combo1()));
+        QVERIFY(HasFocus(unitsBox()));
 
         // What the main window then gets of the held key: its autorepeat and
         // its release, which belong to the press that closed the window.
         const QString text = QTest::keyToAscii(Qt::Key(key)) ? QString(QChar(QTest::keyToAscii(Qt::Key(key)))) : QString();
         QKeyEvent repeat(QEvent::KeyPress, key, Qt::NoModifier, text, true);
-        QApplication::sendEvent(combo1(), &repeat);
+        QApplication::sendEvent(unitsBox(), &repeat);
         QTest::keyRelease(TopLevel(*main_)->windowHandle(), Qt::Key(key));
         QVERIFY2(log_.isEmpty(), qPrintable(log_.join(" | ")));
-        QCOMPARE(main_->text1.Caption(), kBanner);
-        QCOMPARE(main_->Combo1.Text(), std::string("6610"));
+        QCOMPARE(main_->resultArea.Caption(), kBanner);
+        QCOMPARE(main_->unitsBox.Text(), std::string("6610"));
 
         // A fresh Enter is the user's again.
         KeyToWindow(*main_, Qt::Key_Return);
         QCOMPARE(log_, QStringList({"KeyDown 13 shift 0 lookup", "KeyPress 13 lookup"}));
-        QVERIFY(main_->text1.Caption() != kBanner);
+        QVERIFY(main_->resultArea.Caption() != kBanner);
     }
 
     void mainWindowTakesNoInputWhileItIsOpen() {
@@ -318,31 +327,31 @@ private slots:
             QTest::keyClick(TopLevel(*main_)->windowHandle(), Qt::Key_Down);
             QTest::qWait(10);
             QVERIFY(about.IsLoaded());
-            QVERIFY(!qobject_cast<QComboBox*>(main_->Combo2.widget())->view()->isVisible());
-            QVERIFY(!qobject_cast<QComboBox*>(main_->Combo1.widget())->view()->isVisible());
+            QVERIFY(!BoxWidget(main_->brandList)->view()->isVisible());
+            QVERIFY(!BoxWidget(main_->unitsBox)->view()->isVisible());
         }));
         QCOMPARE(log_, QStringList({"Click Label4"}));  // the click that opened it, and nothing after
         QVERIFY(main_->IsLoaded());
-        QCOMPARE(main_->Combo2.Text(), std::string("NOKIA"));
+        QCOMPARE(main_->brandList.Text(), std::string("NOKIA"));
     }
 
     void mainWindowShowsTheSameStateAfterAnOpening() {
-        QVERIFY(ChooseFromList(qobject_cast<QComboBox*>(main_->Combo2.widget()), "SAGEM"));
-        combo1()->setFocus();
-        QTest::keyClicks(combo1(), "x3");
-        QTest::keyClick(combo1(), Qt::Key_Return);
-        const std::string result = main_->text1.Caption();
+        QVERIFY(ChooseFromList(BoxWidget(main_->brandList), "SAGEM"));
+        unitsBox()->setFocus();
+        QTest::keyClicks(unitsBox(), "x3");
+        QTest::keyClick(unitsBox(), Qt::Key_Return);
+        const std::string result = main_->resultArea.Caption();
         QCOMPARE(result, std::string("Sagem X3,   Sagem X2,   "));
         const QRect resultArea(8, 72, 369, 161);
         const QImage before = Render(*main_).copy(resultArea);
 
         QVERIFY(WithAboutOpen(*main_, [](About& about) { ClickAt(about, QPoint(100, 80)); }));
         QVERIFY(QTest::qWaitForWindowActive(TopLevel(*main_)));
-        QCOMPARE(main_->Combo2.Text(), std::string("SAGEM"));
-        QCOMPARE(main_->Combo1.Text(), std::string("x3"));
-        QCOMPARE(combo1()->count(), 6);
-        QCOMPARE(main_->text1.Caption(), result);
-        QVERIFY(HasFocus(combo1()));
+        QCOMPARE(main_->brandList.Text(), std::string("SAGEM"));
+        QCOMPARE(main_->unitsBox.Text(), std::string("x3"));
+        QCOMPARE(unitsBox()->count(), 6);
+        QCOMPARE(main_->resultArea.Caption(), result);
+        QVERIFY(HasFocus(unitsBox()));
         QCOMPARE(Render(*main_).copy(resultArea), before);
     }
 };

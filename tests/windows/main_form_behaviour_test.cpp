@@ -5,7 +5,6 @@
 #include "support/window_test.h"
 #include "windows/about.h"
 #include "windows/main_form.h"
-#include "windows/module1.h"
 
 #include <QAbstractItemModel>
 #include <QApplication>
@@ -51,26 +50,26 @@ class MainFormBehaviourTest : public QObject {
     Catalogue catalogue_;
     QStringList log_;  // what the recorders saw, in order
 
-    QComboBox* combo1() const { return qobject_cast<QComboBox*>(form_->Combo1.widget()); }
-    QComboBox* combo2() const { return qobject_cast<QComboBox*>(form_->Combo2.widget()); }
+    QComboBox* unitsBox() const { return BoxWidget(form_->unitsBox); }
+    QComboBox* brandList() const { return BoxWidget(form_->brandList); }
     QWidget* focused() const { return QApplication::focusWidget(); }
 
     QStringList Lookups() const { return log_.filter(QStringLiteral(" lookup")); }
 
     void TypeInUnitsBox(const QString& text) {
-        combo1()->setFocus();
-        QTest::keyClicks(combo1(), text);
+        unitsBox()->setFocus();
+        QTest::keyClicks(unitsBox(), text);
     }
 
     void Paste(const QString& text) {
         QApplication::clipboard()->setText(text);
-        combo1()->setFocus();
-        QTest::keyClick(combo1(), Qt::Key_V, Qt::ControlModifier);
+        unitsBox()->setFocus();
+        QTest::keyClick(unitsBox(), Qt::Key_V, Qt::ControlModifier);
     }
 
     bool ChooseBrand(const QString& brand) {
-        if (!ChooseFromList(combo2(), brand)) return false;
-        return form_->Combo2.Text() == brand.toStdString();
+        if (!ChooseFromList(brandList(), brand)) return false;
+        return form_->brandList.Text() == brand.toStdString();
     }
 
 private slots:
@@ -84,15 +83,15 @@ private slots:
     void cleanup() { form_.reset(); }
 
     void showsBannerNokiaAndAnEmptyUnitsBoxAfterStartUp() {
-        QCOMPARE(form_->Combo2.Text(), std::string("NOKIA"));
-        QCOMPARE(Items(combo2()), kBrandKeys);
-        QCOMPARE(Module1::BannerText, kBanner);
-        QCOMPARE(form_->text1.Caption(), kBanner);
-        QCOMPARE(form_->Combo1.Text(), std::string());
-        QCOMPARE(combo1()->currentText(), QString());
-        QCOMPARE(combo1()->count(), 85);
-        QCOMPARE(Items(combo1()), Units(catalogue_, "NOKIA"));
-        QVERIFY2(HasFocus(combo1()), qPrintable(focused() ? focused()->objectName() : "no focus"));
+        QCOMPARE(form_->brandList.Text(), std::string("NOKIA"));
+        QCOMPARE(Items(brandList()), kBrandKeys);
+        QCOMPARE(form_->BannerText(), kBanner);
+        QCOMPARE(form_->resultArea.Caption(), kBanner);
+        QCOMPARE(form_->unitsBox.Text(), std::string());
+        QCOMPARE(unitsBox()->currentText(), QString());
+        QCOMPARE(unitsBox()->count(), 85);
+        QCOMPARE(Items(unitsBox()), Units(catalogue_, "NOKIA"));
+        QVERIFY2(HasFocus(unitsBox()), qPrintable(focused() ? focused()->objectName() : "no focus"));
     }
 
     // The start-up steps, seen from the widgets while Load runs: the banner
@@ -100,7 +99,6 @@ private slots:
     // box still empty, then the units loaded once more after it.
     void loadRunsItsStepsInOrder() {
         form_.reset();
-        Module1::BannerText.clear();
         form_ = std::make_unique<MainForm>();
         MainForm& form = *form_;
 
@@ -132,22 +130,22 @@ private slots:
         bool bannerBeforeLoad = true, bannerBeforeBrands = false, hiddenDuringLoad = false;
         auto load = form.Load;
         form.Load = [&, load] {
-            bannerBeforeLoad = Module1::BannerText.empty();
+            bannerBeforeLoad = form.BannerText().empty();
             hiddenDuringLoad = !form.window()->window()->isVisible();
-            watch(qobject_cast<QComboBox*>(form.Combo1.widget()), "Combo1");
-            watch(qobject_cast<QComboBox*>(form.Combo2.widget()), "Combo2");
-            QObject::connect(qobject_cast<QComboBox*>(form.Combo2.widget())->model(), &QAbstractItemModel::rowsInserted, form.window(), [&] {
-                if (qobject_cast<QComboBox*>(form.Combo2.widget())->count() == 1) bannerBeforeBrands = form.text1.Caption() == kBanner;
+            watch(BoxWidget(form.unitsBox), "Combo1");
+            watch(BoxWidget(form.brandList), "Combo2");
+            QObject::connect(BoxWidget(form.brandList)->model(), &QAbstractItemModel::rowsInserted, form.window(), [&] {
+                if (BoxWidget(form.brandList)->count() == 1) bannerBeforeBrands = form.resultArea.Caption() == kBanner;
             });
             load();
             log_ << "Load returns";
         };
-        auto click = form.Combo2.Click;
-        form.Combo2.Click = [&, click] {
+        auto click = form.brandList.Click;
+        form.brandList.Click = [&, click] {
             log_ << QStringLiteral("Click Combo2=%1 text1=%2 Combo1 holds %3 window %4")
-                        .arg(Q(form.Combo2.Text()))
-                        .arg(form.text1.Caption() == kBanner ? "banner" : "other")
-                        .arg(qobject_cast<QComboBox*>(form.Combo1.widget())->count())
+                        .arg(Q(form.brandList.Text()))
+                        .arg(form.resultArea.Caption() == kBanner ? "banner" : "other")
+                        .arg(BoxWidget(form.unitsBox)->count())
                         .arg(form.window()->window()->isVisible() ? "shown" : "hidden");
             click();
             log_ << "Click returns";
@@ -167,22 +165,22 @@ private slots:
             "Load returns",
         };
         QCOMPARE(log_, expected);
-        QCOMPARE(combo1()->count(), 85);
+        QCOMPARE(unitsBox()->count(), 85);
     }
 
     void enterRunsTheLookupTwiceAndShowsTheResultOnce() {
         RecordMainHandlers(*form_, log_);
         TypeInUnitsBox("6610");
-        QCOMPARE(form_->text1.Caption(), kBanner);
+        QCOMPARE(form_->resultArea.Caption(), kBanner);
         log_.clear();
-        QTest::keyClick(combo1(), Qt::Key_Return);
+        QTest::keyClick(unitsBox(), Qt::Key_Return);
         QCOMPARE(log_, QStringList({"KeyDown 13 shift 0 lookup", "KeyPress 13 lookup"}));
-        QCOMPARE(form_->text1.Caption(),
+        QCOMPARE(form_->resultArea.Caption(),
                  std::string("Nokia 2600,   Nokia 2650,   Nokia 2652,   Nokia 3200,   Nokia 5140,   Nokia 6220,   "
                              "Nokia 7250i,   Nokia 3100,   Nokia 3120,   Nokia 6100,   Nokia 3200,   Nokia 5100,   "
                              "Nokia 6610,   Nokia 6610i,   Nokia 7210,   "));
-        QCOMPARE(form_->Combo1.Text(), std::string("6610"));
-        QCOMPARE(combo1()->count(), 85);
+        QCOMPARE(form_->unitsBox.Text(), std::string("6610"));
+        QCOMPARE(unitsBox()->count(), 85);
     }
 
     void enterWithModifiersStillLooksUp_data() {
@@ -208,9 +206,9 @@ private slots:
         RecordMainHandlers(*form_, log_);
         TypeInUnitsBox("x2");  // a SAGEM unit: under NOKIA, not found
         log_.clear();
-        QTest::keyClick(combo1(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QTest::keyClick(unitsBox(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         QCOMPARE(log_, handlers);
-        QCOMPARE(form_->text1.Caption(), kNotFound);
+        QCOMPARE(form_->resultArea.Caption(), kNotFound);
     }
 
     // Ctrl+M gives the character 13 under X without being the Enter key.
@@ -219,11 +217,11 @@ private slots:
         TypeInUnitsBox("E50");
         log_.clear();
         QKeyEvent press(QEvent::KeyPress, Qt::Key_M, Qt::ControlModifier, QStringLiteral("\r"));
-        QApplication::sendEvent(combo1(), &press);
+        QApplication::sendEvent(unitsBox(), &press);
         QKeyEvent release(QEvent::KeyRelease, Qt::Key_M, Qt::ControlModifier, QStringLiteral("\r"));
-        QApplication::sendEvent(combo1(), &release);
+        QApplication::sendEvent(unitsBox(), &release);
         QCOMPARE(log_, QStringList({"KeyDown 77 shift 2", "KeyPress 13 lookup"}));
-        QCOMPARE(form_->text1.Caption(), std::string("Nokia 5300,   Nokia 6233,   Nokia 6234,   Nokia 7370,   Nokia E50,   "));
+        QCOMPARE(form_->resultArea.Caption(), std::string("Nokia 5300,   Nokia 6233,   Nokia 6234,   Nokia 7370,   Nokia E50,   "));
     }
 
     void keysOtherThanEnterRunNoLookup_data() {
@@ -246,21 +244,21 @@ private slots:
         TypeInUnitsBox(typed);
         if (key != 0) KeyToWindow(*form_, Qt::Key(key));
         QVERIFY2(Lookups().isEmpty(), qPrintable(log_.join(" | ")));
-        QCOMPARE(form_->text1.Caption(), kBanner);
-        QCOMPARE(form_->Combo1.Text(), textAfter.toStdString());
-        QCOMPARE(combo1()->count(), 85);
+        QCOMPARE(form_->resultArea.Caption(), kBanner);
+        QCOMPARE(form_->unitsBox.Text(), textAfter.toStdString());
+        QCOMPARE(unitsBox()->count(), 85);
     }
 
     void tabMovesTheFocusBetweenTheTwoBoxesOnly() {
-        QVERIFY(HasFocus(combo1()));
+        QVERIFY(HasFocus(unitsBox()));
         KeyToWindow(*form_, Qt::Key_Tab);
-        QVERIFY(HasFocus(combo2()));
+        QVERIFY(HasFocus(brandList()));
         KeyToWindow(*form_, Qt::Key_Tab);
-        QVERIFY(HasFocus(combo1()));
+        QVERIFY(HasFocus(unitsBox()));
         KeyToWindow(*form_, Qt::Key_Backtab, Qt::ShiftModifier);
-        QVERIFY(HasFocus(combo2()));
+        QVERIFY(HasFocus(brandList()));
         KeyToWindow(*form_, Qt::Key_Backtab, Qt::ShiftModifier);
-        QVERIFY(HasFocus(combo1()));
+        QVERIFY(HasFocus(unitsBox()));
     }
 
     void clicksOnLabelsAndPicturesLeaveTheFocus_data() {
@@ -276,8 +274,8 @@ private slots:
         QFETCH(QPoint, point);
         RecordMainHandlers(*form_, log_);
         ClickAt(*form_, point);
-        QVERIFY(HasFocus(combo1()));
-        QCOMPARE(form_->text1.Caption(), kBanner);
+        QVERIFY(HasFocus(unitsBox()));
+        QCOMPARE(form_->resultArea.Caption(), kBanner);
         QVERIFY(log_.isEmpty());
     }
 
@@ -299,34 +297,34 @@ private slots:
         QFETCH(QString, brand);
         QFETCH(int, units);
         TypeInUnitsBox("6610");
-        QTest::keyClick(combo1(), Qt::Key_Return);
-        QVERIFY(form_->text1.Caption() != kBanner);
+        QTest::keyClick(unitsBox(), Qt::Key_Return);
+        QVERIFY(form_->resultArea.Caption() != kBanner);
 
         if (how == "list") {
             QVERIFY(ChooseBrand(brand));
         } else {
             KeyToWindow(*form_, Qt::Key_Tab);
-            QVERIFY(HasFocus(combo2()));
+            QVERIFY(HasFocus(brandList()));
             KeyToWindow(*form_, Qt::Key_Down);
             KeyToWindow(*form_, Qt::Key_Down);
-            QCOMPARE(Q(form_->Combo2.Text()), brand);
+            QCOMPARE(Q(form_->brandList.Text()), brand);
         }
-        QCOMPARE(form_->text1.Caption(), kBanner);
-        QCOMPARE(combo1()->count(), units);
-        QCOMPARE(Items(combo1()), Units(catalogue_, brand));
-        QCOMPARE(Items(combo2()), kBrandKeys);
+        QCOMPARE(form_->resultArea.Caption(), kBanner);
+        QCOMPARE(unitsBox()->count(), units);
+        QCOMPARE(Items(unitsBox()), Units(catalogue_, brand));
+        QCOMPARE(Items(brandList()), kBrandKeys);
     }
 
     void choosingAUnitAfterABrandShowsItsGroupAtOnce() {
         RecordMainHandlers(*form_, log_);
         QVERIFY(ChooseBrand("SAGEM"));
-        QCOMPARE(Items(combo1()), QStringList({"X6", "X7", "V75", "V65", "X3", "X2"}));
+        QCOMPARE(Items(unitsBox()), QStringList({"X6", "X7", "V75", "V65", "X3", "X2"}));
         log_.clear();
-        QVERIFY(ChooseFromList(combo1(), "X3"));
+        QVERIFY(ChooseFromList(unitsBox(), "X3"));
         QCOMPARE(log_, QStringList({"Click Combo1 lookup"}));
-        QCOMPARE(form_->text1.Caption(), std::string("Sagem X3,   Sagem X2,   "));
-        QVERIFY(ChooseFromList(combo1(), "V65"));
-        QCOMPARE(form_->text1.Caption(), std::string("Sagem X6,   Sagem X7,   Sagem V75,   Sagem V65,   "));
+        QCOMPARE(form_->resultArea.Caption(), std::string("Sagem X3,   Sagem X2,   "));
+        QVERIFY(ChooseFromList(unitsBox(), "V65"));
+        QCOMPARE(form_->resultArea.Caption(), std::string("Sagem X6,   Sagem X7,   Sagem V75,   Sagem V65,   "));
     }
 
     void typedUnitsAreFoundInAnyCase_data() {
@@ -359,9 +357,9 @@ private slots:
         QFETCH(QString, result);
         if (brand != "NOKIA") QVERIFY(ChooseBrand(brand));
         TypeInUnitsBox(typed);
-        QCOMPARE(Q(form_->Combo1.Text()), typed);
-        QTest::keyClick(combo1(), Qt::Key_Return);
-        QCOMPARE(Q(form_->text1.Caption()), result);
+        QCOMPARE(Q(form_->unitsBox.Text()), typed);
+        QTest::keyClick(unitsBox(), Qt::Key_Return);
+        QCOMPARE(Q(form_->resultArea.Caption()), result);
     }
 
     // Walks every brand's whole list with the arrow key, each step a choice.
@@ -370,11 +368,11 @@ private slots:
         for (const QString& brand : kBrandKeys) {
             QVERIFY(ChooseBrand(brand));
             const QStringList units = Units(catalogue_, brand);
-            combo1()->setFocus();
+            unitsBox()->setFocus();
             for (int i = 0; i < units.size(); ++i) {
-                QTest::keyClick(combo1(), Qt::Key_Down);
-                QCOMPARE(Q(form_->Combo1.Text()), units[i]);
-                QCOMPARE(form_->text1.Caption(),
+                QTest::keyClick(unitsBox(), Qt::Key_Down);
+                QCOMPARE(Q(form_->unitsBox.Text()), units[i]);
+                QCOMPARE(form_->resultArea.Caption(),
                          ComposeLookupResult(catalogue_, brand.toStdString(), units[i].toStdString()));
                 ++checked;
             }
@@ -409,13 +407,13 @@ private slots:
         QFETCH(QString, how);
         QFETCH(QString, text);
         QFETCH(QString, result);
-        const QStringList before = Items(combo1());
+        const QStringList before = Items(unitsBox());
         if (how == "paste") Paste(text);
         else TypeInUnitsBox(text);
-        QTest::keyClick(combo1(), Qt::Key_Return);
-        QCOMPARE(Q(form_->text1.Caption()), result);
-        QCOMPARE(Items(combo1()), before);
-        QCOMPARE(Q(form_->Combo2.Text()), QStringLiteral("NOKIA"));
+        QTest::keyClick(unitsBox(), Qt::Key_Return);
+        QCOMPARE(Q(form_->resultArea.Caption()), result);
+        QCOMPARE(Items(unitsBox()), before);
+        QCOMPARE(Q(form_->brandList.Text()), QStringLiteral("NOKIA"));
     }
 
     void clicksOnTheFacesOutsideTheLinksDoNothing_data() {
@@ -440,8 +438,8 @@ private slots:
         ClickAt(*form_, point);
         QCOMPARE(log_, handler.isEmpty() ? QStringList() : QStringList("Click " + handler));
         QVERIFY(form_->IsLoaded());
-        QCOMPARE(form_->text1.Caption(), kBanner);
-        QVERIFY(HasFocus(combo1()));
+        QCOMPARE(form_->resultArea.Caption(), kBanner);
+        QVERIFY(HasFocus(unitsBox()));
     }
 
     void closeLinkEndsTheRunAtOnceWithStatusZero_data() {
@@ -475,7 +473,7 @@ private slots:
         QCOMPARE(status, 0);
         QVERIFY2(elapsed < 1000, qPrintable(QString::number(elapsed)));
         QVERIFY(!form.IsLoaded());
-        QVERIFY(!aboutInstance || !aboutInstance->IsLoaded());
+        QVERIFY(!form.AboutWindow() || !form.AboutWindow()->IsLoaded());
         for (QWidget* w : QApplication::topLevelWidgets()) QVERIFY2(!w->isVisible(), qPrintable(w->objectName()));
     }
 };

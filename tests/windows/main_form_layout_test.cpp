@@ -64,7 +64,7 @@ class MainFormLayoutTest : public QObject {
     std::unique_ptr<MainForm> form_;
 
     toolkit::Label* LabelNamed(const QString& name) {
-        for (toolkit::Label* label : {&form_->Label1, &form_->Label2, &form_->Label3, &form_->Label4, &form_->Label5, &form_->text1})
+        for (toolkit::Label* label : {&form_->unitsHeading, &form_->brandHeading, &form_->compatibleHeading, &form_->aboutLink, &form_->closeLink, &form_->resultArea})
             if (label->widget()->objectName() == name) return label;
         return nullptr;
     }
@@ -235,7 +235,7 @@ private slots:
 
         // Rows 5 to 25 of the face are opaque across its width, so both faces
         // draw them alike whatever lies behind.
-        const QImage render = RenderWithCaptions({&form_->Label4, &form_->Label5});
+        const QImage render = RenderWithCaptions({&form_->aboutLink, &form_->closeLink});
         QCOMPARE(render.copy(64, 253, 121, 21), render.copy(200, 253, 121, 21));
     }
 
@@ -286,7 +286,7 @@ private slots:
     }
 
     void picturesAreStretchedIntoTheirBoxesAndShowWhatLiesBelow() {
-        const QImage render = RenderWithCaptions({&form_->Label4, &form_->Label5});
+        const QImage render = RenderWithCaptions({&form_->aboutLink, &form_->closeLink});
         const QImage face = Picture(":/tessivar/link-face.gif");
         // Bottom to top.
         const std::vector<PictureLayer> stack{
@@ -321,7 +321,7 @@ private slots:
     void linkCaptionsStandOnTheOpaqueBandOfTheirFaces() {
         QFETCH(QString, label);
         QFETCH(QRect, face);
-        toolkit::Label& link = label == "Label4" ? form_->Label4 : form_->Label5;
+        toolkit::Label& link = label == "Label4" ? form_->aboutLink : form_->closeLink;
         const QImage with = Render(*form_);
         const QImage without = RenderWithCaptions({&link});
         const QRect ink = InkBounds(with, without, with.rect());
@@ -342,7 +342,7 @@ private slots:
 
     void label3IsCutOffAfterItsFirstTwoColumns() {
         const QImage with = Render(*form_);
-        const QImage without = RenderWithCaptions({&form_->Label3});
+        const QImage without = RenderWithCaptions({&form_->compatibleHeading});
         const QRect ink = InkBounds(with, without, with.rect());
         QVERIFY2(!ink.isEmpty(), "nothing of \"Compatible with\" shows");
         QVERIFY(ink.left() >= 384);
@@ -352,7 +352,7 @@ private slots:
 
     void bannerShowsTwoEmptyLinesThenThreeCentredLines() {
         const QImage with = Render(*form_);
-        const QImage without = RenderWithCaptions({&form_->text1});
+        const QImage without = RenderWithCaptions({&form_->resultArea});
         const QRect box(8, 72, 369, 161);
         QVERIFY(box.contains(InkBounds(with, without, with.rect())));
 
@@ -370,12 +370,12 @@ private slots:
     }
 
     void longResultWrapsBetweenWordsIntoCentredLines() {
-        QComboBox* units = qobject_cast<QComboBox*>(form_->Combo1.widget());
+        QComboBox* units = BoxWidget(form_->unitsBox);
         units->setFocus();
         QTest::keyClicks(units, "6610");
         QTest::keyClick(units, Qt::Key_Return);
         const QImage with = Render(*form_);
-        const QImage without = RenderWithCaptions({&form_->text1});
+        const QImage without = RenderWithCaptions({&form_->resultArea});
         const QRect inside = QRect(8, 72, 369, 161).adjusted(2, 2, -2, -2);
         QVERIFY(inside.contains(InkBounds(with, without, with.rect())));
 
@@ -383,7 +383,7 @@ private slots:
         // first at the top of the box.
         const QList<QRect> lines = InkLines(with, without, inside);
         QVERIFY2(lines.size() >= 4, qPrintable(QString::number(lines.size())));
-        QVERIFY(lines[0].top() - inside.top() < QFontMetrics(form_->text1.widget()->font()).lineSpacing());
+        QVERIFY(lines[0].top() - inside.top() < QFontMetrics(form_->resultArea.widget()->font()).lineSpacing());
         for (const QRect& line : lines) {
             QVERIFY2(std::abs(line.center().x() - inside.center().x()) <= 2,
                      qPrintable(QStringLiteral("line at %1 spans %2..%3").arg(line.top()).arg(line.left()).arg(line.right())));

@@ -1,9 +1,10 @@
 #pragma once
 
-// What the window suites share: a Qt Test main whose QApplication is the
-// toolkit's own, user-like input through the window system, and readings of
-// the rendered window and of the process.
+// What the window suites share, on top of the toolkit suites' helpers: a Qt
+// Test main whose QApplication is the toolkit's own, user-like input to the
+// two windows, and readings of the rendered window and of the process.
 
+#include "support/toolkit_test.h"
 #include "toolkit/application.h"
 #include "toolkit/form.h"
 #include "toolkit/design_values.h"
@@ -24,6 +25,7 @@
 
 class QComboBox;
 namespace tessivar::toolkit {
+class ComboBox;
 class Label;
 }
 class QObject;
@@ -34,6 +36,9 @@ class MainForm;
 }
 
 namespace tessivar::testing {
+
+using toolkit::testing::ColourDistance;
+using toolkit::testing::InkBounds;
 
 // Runs one Qt Test suite inside a toolkit::Application, with the error report
 // replaced by a line on stderr so that a failing run never waits on a box.
@@ -48,13 +53,16 @@ toolkit::Application& TheApplication();
         return tessivar::testing::RunSuite(suite, argc, argv);      \
     }
 
-// Design twips to pixels.
+// Design twips to pixels, rounded as the layer rounds them.
 QRect Pixels(const toolkit::TwipsRect& box);
 
 // The form's top-level window; nullptr while it is not loaded.
 QWidget* TopLevel(const toolkit::Form& form);
 // A control of a loaded form by its designer name; nullptr when there is none.
 QWidget* Control(const toolkit::Form& form, const char* name);
+
+// The Qt widget of a combo box control.
+QComboBox* BoxWidget(const toolkit::ComboBox& box);
 
 // Shows the form non-modally and waits until it is exposed and active.
 bool ShowAndActivate(toolkit::Form& form);
@@ -73,12 +81,14 @@ bool HasFocus(const QComboBox* box);
 bool ChooseFromList(QComboBox* box, const QString& text);
 
 // Wraps main's handlers so that log gets a line for each that runs, in
-// order: "KeyDown 13 shift 0", "KeyPress 13", "Click Combo1", "Click Combo2",
-// "Click Label4", "Click Label5", with " lookup" added where that very
-// handler put a new result in text1 (each first sees a marker there; one that
-// writes nothing gets the old text back). The Close link only logs, so that a
-// stray click does not end the form; so does the About link unless
-// aboutLinkOpens, so that a stray click does not wait in the modal window.
+// order, under the control's designer name: "KeyDown 13 shift 0",
+// "KeyPress 13" (the units box), "Click Combo1" (the units box), "Click
+// Combo2" (the brand list), "Click Label4" (the About link), "Click Label5"
+// (the Close link), with " lookup" added where that very handler put a new
+// result in the result area (each first sees a marker there; one that writes
+// nothing gets the old text back). The Close link only logs, so that a stray
+// click does not end the form; so does the About link unless aboutLinkOpens,
+// so that a stray click does not wait in the modal window.
 void RecordMainHandlers(MainForm& main, QStringList& log, bool aboutLinkOpens = false);
 
 // Clicks main's About link and, inside the modal run that the click starts,
@@ -95,12 +105,6 @@ void WhenIdle(std::function<void()> action);
 QImage Render(const toolkit::Form& form);
 // A built-in picture, decoded by Qt, in ARGB32.
 QImage Picture(const char* resource);
-
-// How far apart two colours are: the largest difference of one channel.
-int ColourDistance(QRgb a, QRgb b);
-
-// Pixels of box where two renders differ; what a change of caption drew.
-QRect InkBounds(const QImage& with, const QImage& without, const QRect& box);
 
 // A picture control as the layout places it: the picture stretched to box.
 struct PictureLayer {

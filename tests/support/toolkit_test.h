@@ -1,9 +1,11 @@
 #pragma once
 
-// Helpers shared by the toolkit's tests: picture files made on the spot, and
-// input and pixels in the form's own coordinates.
+// What every GUI suite shares: picture files made on the spot, input through
+// the window system, and readings of what a window draws. The window suites'
+// helpers (window_test.h) build on these.
 
 #include <QColor>
+#include <QRgb>
 #include <QImage>
 #include <QPoint>
 #include <QRect>
@@ -49,8 +51,14 @@ void DoubleClickAt(QWidget* window, QPoint pos);
 // What the window shows, one device pixel per pixel.
 QImage Grab(QWidget* window);
 
+// How far apart two colours are: the largest difference of one channel.
+int ColourDistance(QRgb a, QRgb b);
+
 // The smallest rectangle within area holding pixels that differ from
 // background by more than tolerance in any channel; null when none.
 QRect InkBounds(const QImage& image, const QRect& area, QColor background, int tolerance = 40);
+// The smallest rectangle within area holding pixels where with and without
+// differ at all: what the one change between two grabs drew; null when none.
+QRect InkBounds(const QImage& with, const QImage& without, const QRect& area);
 
 }  // namespace tessivar::toolkit::testing

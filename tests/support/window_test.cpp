@@ -1,9 +1,10 @@
 #include "window_test.h"
 
-#include "windows/about.h"
-#include "windows/main_form.h"
 #include "toolkit/combo_box.h"
 #include "toolkit/label.h"
+#include "toolkit/runtime.h"
+#include "windows/about.h"
+#include "windows/main_form.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -31,6 +32,13 @@ long StatusKiB(const char* field) {
         if (line.startsWith(key)) return line.mid(key.size()).trimmed().split(' ').value(0).toLong();
     }
     return -1;
+}
+
+// Waits until the shown window is exposed, then makes it the active one.
+bool Activate(QWidget* top) {
+    if (!toolkit::testing::WaitExposed(top)) return false;
+    top->activateWindow();
+    return QTest::qWaitForWindowActive(top);
 }
 
 // Per-channel bounds of the colours a screen pixel may take.
@@ -110,10 +118,7 @@ int RunSuite(QObject& suite, int argc, char** argv) {
 
 toolkit::Application& TheApplication() { return *application; }
 
-QRect Pixels(const toolkit::TwipsRect& box) {
-    const int px = toolkit::kTwipsPerPixel;
-    return {box.left / px, box.top / px, box.width / px, box.height / px};
-}
+QRect Pixels(const toolkit::TwipsRect& box) { return toolkit::detail::ToPixels(box); }
 
 QWidget* TopLevel(const toolkit::Form& form) {
     QWidget* client = form.window();
@@ -125,18 +130,17 @@ QWidget* Control(const toolkit::Form& form, const char* name) {
     return top ? top->findChild<QWidget*>(QString::fromLatin1(name)) : nullptr;
 }
 
+QComboBox* BoxWidget(const toolkit::ComboBox& box) { return qobject_cast<QComboBox*>(box.widget()); }
+
 bool ShowAndActivate(toolkit::Form& form) {
     form.Show();
-    QWidget* top = TopLevel(form);
-    if (!top || !QTest::qWaitForWindowExposed(top)) return false;
-    top->activateWindow();
-    return QTest::qWaitForWindowActive(top);
+    return Activate(TopLevel(form));
 }
 
 void ClickAt(const toolkit::Form& form, QPoint clientPoint) {
     QWidget* client = form.window();
     QWidget* top = client->window();
-    QTest::mouseClick(top->windowHandle(), Qt::LeftButton, Qt::NoModifier, client->mapTo(top, clientPoint));
+    toolkit::testing::ClickAt(top, client->mapTo(top, clientPoint));
 }
 
 void KeyToWindow(const toolkit::Form& form, Qt::Key key, Qt::KeyboardModifiers modifiers) {
@@ -168,35 +172,35 @@ bool ChooseFromList(QComboBox* box, const QString& text) {
 void RecordMainHandlers(MainForm& main, QStringList& log, bool aboutLinkOpens) {
     auto around = [&main, &log](QString entry, const std::function<void()>& call) {
         const std::string marker = "(marker)";
-        const std::string before = main.text1.Caption();
-        main.text1.SetCaption(marker);
+        const std::string before = main.resultArea.Caption();
+        main.resultArea.SetCaption(marker);
         call();
-        if (main.text1.Caption() == marker) {
-            main.text1.SetCaption(before);
+        if (main.resultArea.Caption() == marker) {
+            main.resultArea.SetCaption(before);
             log << entry;
         } else {
             log << entry + " lookup";
         }
     };
-    auto keyDown = main.Combo1.KeyDown;
-    main.Combo1.KeyDown = [around, keyDown](std::int16_t& code, std::int16_t shift) {
+    auto keyDown = main.unitsBox.KeyDown;
+    main.unitsBox.KeyDown = [around, keyDown](std::int16_t& code, std::int16_t shift) {
         around(QStringLiteral("KeyDown %1 shift %2").arg(code).arg(shift), [&] { keyDown(code, shift); });
     };
-    auto keyPress = main.Combo1.KeyPress;
-    main.Combo1.KeyPress = [around, keyPress](std::int16_t& code) {
+    auto keyPress = main.unitsBox.KeyPress;
+    main.unitsBox.KeyPress = [around, keyPress](std::int16_t& code) {
         around(QStringLiteral("KeyPress %1").arg(code), [&] { keyPress(code); });
     };
-    for (toolkit::ComboBox* box : {&main.Combo1, &main.Combo2}) {
+    for (toolkit::ComboBox* box : {&main.unitsBox, &main.brandList}) {
         auto click = box->Click;
-        const QString entry = box == &main.Combo1 ? QStringLiteral("Click Combo1") : QStringLiteral("Click Combo2");
+        const QString entry = box == &main.unitsBox ? QStringLiteral("Click Combo1") : QStringLiteral("Click Combo2");
         box->Click = [around, click, entry] { around(entry, click); };
     }
-    auto about = aboutLinkOpens ? main.Label4.Click : std::function<void()>();
-    main.Label4.Click = [&log, about] {
+    auto about = aboutLinkOpens ? main.aboutLink.Click : std::function<void()>();
+    main.aboutLink.Click = [&log, about] {
         log << QStringLiteral("Click Label4");
         if (about) about();
     };
-    main.Label5.Click = [&log] { log << QStringLiteral("Click Label5"); };
+    main.closeLink.Click = [&log] { log << QStringLiteral("Click Label5"); };
 }
 
 bool WithAboutOpen(MainForm& main, const std::function<void(About&)>& whileOpen, bool* leftOpen) {
@@ -204,12 +208,10 @@ bool WithAboutOpen(MainForm& main, const std::function<void(About&)>& whileOpen,
     QTimer inside;  // dies with this call, so it never fires after a click that opened nothing
     inside.setSingleShot(true);
     QObject::connect(&inside, &QTimer::timeout, &inside, [&] {
-        if (!aboutInstance || !aboutInstance->IsLoaded()) return;
-        About& about = *aboutInstance;
-        QWidget* top = TopLevel(about);
-        if (!QTest::qWaitForWindowExposed(top)) return;
-        top->activateWindow();
-        shown = QTest::qWaitForWindowActive(top);
+        About* shownAbout = main.AboutWindow();
+        if (!shownAbout || !shownAbout->IsLoaded()) return;
+        About& about = *shownAbout;
+        shown = Activate(TopLevel(about));
         whileOpen(about);
         open = about.IsLoaded();
         if (open) about.Unload();
@@ -222,27 +224,10 @@ bool WithAboutOpen(MainForm& main, const std::function<void(About&)>& whileOpen,
 
 void WhenIdle(std::function<void()> action) { QTimer::singleShot(0, qApp, std::move(action)); }
 
-QImage Render(const toolkit::Form& form) {
-    return form.window()->grab().toImage().convertToFormat(QImage::Format_RGB32);
-}
+QImage Render(const toolkit::Form& form) { return toolkit::testing::Grab(form.window()); }
 
 QImage Picture(const char* resource) {
     return QImage(QString::fromLatin1(resource)).convertToFormat(QImage::Format_ARGB32);
-}
-
-int ColourDistance(QRgb a, QRgb b) {
-    return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
-}
-
-QRect InkBounds(const QImage& with, const QImage& without, const QRect& box) {
-    QRect ink;
-    const QRect area = box & with.rect();
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        for (int x = area.left(); x <= area.right(); ++x) {
-            if (with.pixel(x, y) != without.pixel(x, y)) ink |= QRect(x, y, 1, 1);
-        }
-    }
-    return ink;
 }
 
 LabelDrawing ReadLabel(const toolkit::Form& form, toolkit::Label& label) {

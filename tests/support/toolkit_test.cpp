@@ -1,4 +1,4 @@
-#include "support.h"
+#include "support/toolkit_test.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace tessivar::toolkit::testing {
@@ -81,18 +82,34 @@ QImage Grab(QWidget* window) {
     return window->grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
-QRect InkBounds(const QImage& image, const QRect& area, QColor background, int tolerance) {
+int ColourDistance(QRgb a, QRgb b) {
+    return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
+}
+
+namespace {
+
+template <typename IsInk>
+QRect BoundsOf(const QImage& image, const QRect& area, IsInk isInk) {
     QRect bounds;
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        for (int x = area.left(); x <= area.right(); ++x) {
-            const QColor c = image.pixelColor(x, y);
-            if (std::abs(c.red() - background.red()) > tolerance || std::abs(c.green() - background.green()) > tolerance ||
-                std::abs(c.blue() - background.blue()) > tolerance) {
-                bounds |= QRect(x, y, 1, 1);
-            }
+    const QRect inside = area & image.rect();
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            if (isInk(x, y)) bounds |= QRect(x, y, 1, 1);
         }
     }
     return bounds;
+}
+
+}  // namespace
+
+QRect InkBounds(const QImage& image, const QRect& area, QColor background, int tolerance) {
+    const QRgb ground = background.rgb();
+    return BoundsOf(image, area,
+                    [&](int x, int y) { return ColourDistance(image.pixel(x, y), ground) > tolerance; });
+}
+
+QRect InkBounds(const QImage& with, const QImage& without, const QRect& area) {
+    return BoundsOf(with, area, [&](int x, int y) { return with.pixel(x, y) != without.pixel(x, y); });
 }
 
 }  // namespace tessivar::toolkit::testing
