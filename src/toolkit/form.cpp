@@ -1,6 +1,7 @@
 #include "toolkit/form.h"
 
 #include "toolkit/click_widget.h"
+#include "toolkit/detail/window_system.h"
 #include "toolkit/errors.h"
 #include "toolkit/form_impl.h"
 #include "toolkit/keys.h"
@@ -12,8 +13,6 @@
 #include <QIcon>
 #include <QKeyEvent>
 #include <QPainter>
-#include <QScreen>
-#include <QWindow>
 
 #include <algorithm>
 #include <memory>
@@ -129,17 +128,7 @@ const QCursor& Form::Impl::Cursor(std::string_view path) {
 
 void Form::Impl::Place() {
     const Form* owner = design.startUpPosition == StartUpPosition::CenterOwner ? detail::OwnerFor(self) : nullptr;
-    QRect area;
-    if (owner != nullptr) {
-        area = owner->window()->frameGeometry();
-    } else if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        area = screen->availableGeometry();
-    }
-    // The frame as far as the platform knows it before the window is shown.
-    window->winId();
-    const QMargins frame = window->windowHandle()->frameMargins();
-    const QSize size = window->size().grownBy(frame);
-    window->move(area.x() + (area.width() - size.width()) / 2, area.y() + (area.height() - size.height()) / 2);
+    detail::CentreWindow(*window, owner ? owner->window() : nullptr);
 }
 
 void Form::Impl::FocusFirst() {
