@@ -1,5 +1,6 @@
 #include "toolkit/application.h"
 
+#include "toolkit/detail/window_system.h"
 #include "toolkit/form.h"
 #include "toolkit/detail/error_path.h"
 #include "toolkit/detail/conversions.h"
@@ -18,6 +19,8 @@ Application::Application(int& argc, char** argv, ProgramIdentity identity)
     if (!identity.desktopFileName.empty()) QGuiApplication::setDesktopFileName(detail::ToQString(identity.desktopFileName));
     // The program ends when no form is loaded, not when no window is visible.
     QApplication::setQuitOnLastWindowClosed(false);
+    // A window another client destroys unloads its form, as a close would.
+    detail::WatchWindowDestruction();
 }
 
 Application::~Application() = default;

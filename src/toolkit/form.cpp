@@ -8,6 +8,7 @@
 #include "toolkit/detail/form_registry.h"
 #include "toolkit/detail/keys.h"
 #include "toolkit/detail/resources.h"
+#include "toolkit/detail/window_system.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -15,8 +16,6 @@
 #include <QIcon>
 #include <QKeyEvent>
 #include <QPainter>
-#include <QScreen>
-#include <QWindow>
 
 #include <algorithm>
 #include <memory>
@@ -132,17 +131,7 @@ const QCursor& Form::Impl::Cursor(std::string_view path) {
 void Form::Impl::Place() {
     const QWidget* owner =
         design.startUpPosition == StartUpPosition::CenterOwner ? detail::OwnerWindowFor(&self) : nullptr;
-    QRect area;
-    if (owner != nullptr) {
-        area = owner->frameGeometry();
-    } else if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        area = screen->availableGeometry();
-    }
-    // The frame as far as the platform knows it before the window is shown.
-    window->winId();
-    const QMargins frame = window->windowHandle()->frameMargins();
-    const QSize size = window->size().grownBy(frame);
-    window->move(area.x() + (area.width() - size.width()) / 2, area.y() + (area.height() - size.height()) / 2);
+    detail::CentreWindow(*window, owner);
 }
 
 void Form::Impl::FocusFirst() {

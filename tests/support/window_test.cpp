@@ -2,7 +2,7 @@
 
 #include "toolkit/combo_box.h"
 #include "toolkit/label.h"
-#include "toolkit/runtime.h"
+#include "toolkit/detail/conversions.h"
 #include "windows/about.h"
 #include "windows/main_form.h"
 
