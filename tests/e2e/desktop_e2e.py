@@ -179,8 +179,14 @@ def paste(args):
     def by_keys(*names):
         return lambda: s.keys(*names)
 
+    def windows():
+        return set(e2e.xdotool("search", "--onlyvisible", "--pid", str(s.process.pid), check=False).split())
+
     def by_context_menu():
+        before = windows()
         xdotool_click(3)
+        wait_for(lambda: windows() - before, 5, "the context menu")
+        settle()
         s.keys("p")  # the menu's &Paste
 
     def xdotool_click(button):
