@@ -1,5 +1,7 @@
 #include "toolkit/application.h"
 
+#include "toolkit/detail/classic_palette.h"
+#include "toolkit/detail/display_check.h"
 #include "toolkit/detail/window_system.h"
 #include "toolkit/form.h"
 #include "toolkit/detail/error_path.h"
@@ -9,10 +11,14 @@
 #include <QApplication>
 #include <QEventLoop>
 
+#include <cerrno>
+
 namespace tessivar::toolkit {
 
-Application::Application(int& argc, char** argv, ProgramIdentity identity)
-    : app_(std::make_unique<QApplication>(argc, argv)) {
+Application::Application(ProgramIdentity identity)
+    : programName_(program_invocation_name), argv_{programName_.data(), nullptr} {
+    app_ = detail::OpenApplication(argc_, argv_);
+    detail::UseClassicPalette();
     if (!identity.name.empty()) QCoreApplication::setApplicationName(detail::ToQString(identity.name));
     if (!identity.version.empty()) QCoreApplication::setApplicationVersion(detail::ToQString(identity.version));
     if (!identity.organisation.empty()) QCoreApplication::setOrganizationName(detail::ToQString(identity.organisation));

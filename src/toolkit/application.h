@@ -23,8 +23,12 @@ struct ProgramIdentity {
 // The program: owns the QApplication and runs the event loop.
 class Application {
 public:
-    // Creates the QApplication and gives it the program's identity.
-    Application(int& argc, char** argv, ProgramIdentity identity = {});
+    // Creates the QApplication and gives it the program's identity. Qt sees
+    // no command line but the program's name: its own options (-style,
+    // -stylesheet, -reverse, -qwindowtitle...) must not change the windows.
+    // Ends the process with status 1 and one line on stderr when the display
+    // cannot be opened.
+    explicit Application(ProgramIdentity identity = {});
     ~Application();
     Application(const Application&) = delete;
     Application& operator=(const Application&) = delete;
@@ -40,6 +44,10 @@ public:
     static void SetErrorReport(std::function<void(const std::string& message)> report);
 
 private:
+    // QApplication keeps argc and argv for its whole life.
+    std::string programName_;
+    int argc_ = 1;
+    char* argv_[2] = {};
     std::unique_ptr<QApplication> app_;
 };
 

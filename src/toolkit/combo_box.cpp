@@ -1,5 +1,6 @@
 #include "toolkit/combo_box.h"
 
+#include "toolkit/detail/single_line_paste.h"
 #include "toolkit/errors.h"
 #include "toolkit/form.h"
 #include "toolkit/detail/conversions.h"
@@ -34,6 +35,7 @@ public:
             // The box's own handlers of these choose an entry equal to the typed text.
             disconnect(lineEdit(), &QLineEdit::returnPressed, this, nullptr);
             disconnect(lineEdit(), &QLineEdit::editingFinished, this, nullptr);
+            lineEdit()->setValidator(new detail::SingleLinePaste(lineEdit()));
         }
         connect(this, &QComboBox::activated, this, &ComboWidget::OnActivated);
     }

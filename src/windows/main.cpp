@@ -2,10 +2,9 @@
 #include "toolkit/application.h"
 #include "version.h"
 
-int main(int argc, char** argv) {
+int main() {
     namespace assets = tessivar::assets;
-    tessivar::toolkit::Application app(argc, argv,
-                                       {.name = assets::applicationName,
+    tessivar::toolkit::Application app({.name = assets::applicationName,
                                         .version = assets::applicationVersion,
                                         .organisation = assets::organisationName,
                                         .desktopFileName = assets::desktopFileName});

@@ -107,7 +107,7 @@ Cover Footprint(const PictureLayer& layer, QPoint p, ColourRange& opaque) {
 }  // namespace
 
 int RunSuite(QObject& suite, int argc, char** argv) {
-    toolkit::Application app(argc, argv);
+    toolkit::Application app;
     application = &app;
     toolkit::Application::SetErrorReport(
         [](const std::string& message) { std::fprintf(stderr, "run-time error: %s\n", message.c_str()); });

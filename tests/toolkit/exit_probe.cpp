@@ -51,7 +51,7 @@ void ExitLater(Form& form) {
 int main(int argc, char** argv) {
     if (argc != 2) return 2;
     const char* scenario = argv[1];
-    Application app(argc, argv, {.name = "Exit probe"});
+    Application app({.name = "Exit probe"});
     // A failure ends the probe with status 1 and says why, never with a box that waits.
     Application::SetErrorReport([](const std::string& message) { std::fprintf(stderr, "report: %s\n", message.c_str()); });
     owner.Load = [scenario] {

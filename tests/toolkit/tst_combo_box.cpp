@@ -9,9 +9,11 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QFontInfo>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QTest>
 #include <QWheelEvent>
 #include <QWindow>
@@ -60,6 +62,8 @@ private slots:
     void shouldRefuseOperationsWhileUnloaded();
     void shouldPassTextAsUtf8();
     void shouldKeepItsHeightAndTheFormsFont();
+    void shouldCutPastedOrDroppedTextAtItsFirstLineBreak_data();
+    void shouldCutPastedOrDroppedTextAtItsFirstLineBreak();
 
 private:
     // A form with an editable box (tab index 0) and a list-only box (1);
@@ -406,6 +410,58 @@ void ComboBoxTest::shouldKeepItsHeightAndTheFormsFont() {
         QCOMPARE(box->widget()->font().pixelSize(), 13);
         QCOMPARE(QFontInfo(box->widget()->font()).family(), QStringLiteral("Liberation Serif"));
     }
+}
+
+void ComboBoxTest::shouldCutPastedOrDroppedTextAtItsFirstLineBreak_data() {
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<int>("cursor");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<int>("cursorAfter");
+    //                                               how       before cursor text          after      cursor after
+    QTest::newRow("LF at the end")               << "ctrl+v" << ""   << 0 << "6610\n"      << "6610"    << 4;
+    QTest::newRow("CR LF at the end")            << "ctrl+v" << ""   << 0 << "6610\r\n"    << "6610"    << 4;
+    QTest::newRow("two lines")                   << "ctrl+v" << ""   << 0 << "6610\nfoo"   << "6610"    << 4;
+    QTest::newRow("lone CR inside")              << "ctrl+v" << ""   << 0 << "66\r10"      << "66"      << 2;
+    QTest::newRow("blanks before, inside, after")<< "ctrl+v" << ""   << 0 << " 66 10 \n"   << " 66 10 " << 7;
+    QTest::newRow("no break: all of it")         << "ctrl+v" << "ab" << 1 << "XY"          << "aXYb"    << 3;
+    QTest::newRow("into the middle")             << "ctrl+v" << "ab" << 1 << "X\nY"        << "aXb"     << 2;
+    QTest::newRow("break first")                 << "ctrl+v" << "ab" << 2 << "\r\nfoo"     << "ab"      << 2;
+    QTest::newRow("shift+insert")                << "shift+insert" << "" << 0 << "6610\r\n7210" << "6610" << 4;
+    QTest::newRow("dropped")                     << "drop"   << ""   << 0 << "6610\nfoo"   << "6610"    << 4;
+}
+
+void ComboBoxTest::shouldCutPastedOrDroppedTextAtItsFirstLineBreak() {
+    QFETCH(QString, how);
+    QFETCH(QString, before);
+    QFETCH(int, cursor);
+    QFETCH(QString, text);
+    QFETCH(QString, after);
+    QFETCH(int, cursorAfter);
+    ComboBox& units = fixture_->units;
+    fixture_->form.Show();
+    QVERIFY(QTest::qWaitForWindowActive(fixture_->form.window()));
+    QLineEdit* edit = Combo(units)->lineEdit();
+    edit->setText(before);
+    edit->setCursorPosition(cursor);
+    if (how == "drop") {
+        QMimeData data;
+        data.setText(text);
+        const QPoint at(1, edit->height() / 2);
+        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(edit, &enter);
+        QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(edit, &move);
+        QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(edit, &drop);
+    } else {
+        QApplication::clipboard()->setText(text);
+        if (how == "ctrl+v") Key(Qt::Key_V, Qt::ControlModifier);
+        else Key(Qt::Key_Insert, Qt::ShiftModifier);
+    }
+    QCOMPARE(QString::fromStdString(units.Text()), after);
+    QCOMPARE(edit->cursorPosition(), cursorAfter);
 }
 
 QTEST_MAIN(ComboBoxTest)

@@ -165,7 +165,7 @@ int main(int argc, char** argv) {
     if (argc == 3 && std::strcmp(argv[1], "--scenario") == 0) {
         const auto scenario = Scenarios().find(argv[2]);
         if (scenario == Scenarios().end()) return 2;
-        Application app(argc, argv, {.name = "Tessivar"});
+        Application app({.name = "Tessivar"});
         if (scenario->first != "default-report") {
             Application::SetErrorReport([](const std::string& message) { Say("report: " + message); });
         }

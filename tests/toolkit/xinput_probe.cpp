@@ -77,8 +77,8 @@ struct Probe {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    Application app(argc, argv);
+int main() {
+    Application app;
     Probe probe;
     QObject::connect(qApp, &QApplication::focusChanged, qApp,
                      [&probe](QWidget* old, QWidget* now) { probe.FocusChanged(old, now); });

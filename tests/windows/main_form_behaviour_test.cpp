@@ -395,7 +395,7 @@ private slots:
         QTest::newRow("right-to-left") << "paste" << QString::fromUtf8("\u0646\u0648\u0643\u064a\u0627 6610") << notFound;
         QTest::newRow("emoji") << "paste" << QString::fromUtf8("\U0001F4F1" "6610") << notFound;
         QTest::newRow("tab inside") << "paste" << "66\t10" << notFound;
-        QTest::newRow("line breaks inside") << "paste" << "6610\r\n7210\n" << notFound;
+        QTest::newRow("line breaks inside, cut at the first") << "paste" << "6610\r\n7210\n" << group;
         QTest::newRow("markup") << "type" << "<b>6610</b>" << notFound;
         QTest::newRow("leading blank") << "type" << " 6610" << notFound;
         QTest::newRow("trailing blank") << "type" << "6610 " << notFound;
