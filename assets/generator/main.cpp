@@ -2,8 +2,8 @@
 // files the program embeds. Run by the build; see assets/README.md.
 
 #include "encoders.h"
+#include "icon_file.h"
 #include "pictures.h"
-#include "windows_icon.h"
 
 #include <QCoreApplication>
 #include <QDir>

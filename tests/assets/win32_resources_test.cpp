@@ -103,7 +103,7 @@ VersionNode readNode(const QByteArray &b, qsizetype at) {
 
 } // namespace
 
-class WindowsResourcesTest : public QObject {
+class Win32ResourcesTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -111,7 +111,7 @@ private slots:
     void holdsExactlyTheIconGroupItsImagesAndTheVersion();
     void iconGroupRepeatsTheIconFilesDirectory();
     void iconImagesAreTheIconFilesImages();
-    void versionFixedPartNamesVersionOneForWindowsApplications();
+    void versionFixedPartNamesVersionOneForWin32Applications();
     void versionTranslationComesBeforeTheStrings();
     void versionStringsStandInOrder();
 
@@ -127,7 +127,7 @@ private:
     }
 };
 
-void WindowsResourcesTest::initTestCase() {
+void Win32ResourcesTest::initTestCase() {
     QVERIFY2(QFile::exists(WINDRES), "i686-w64-mingw32-windres (binutils-mingw-w64-i686) is needed");
     QVERIFY(dir.isValid());
     const QString res = dir.filePath("tessivar.res");
@@ -145,7 +145,7 @@ void WindowsResourcesTest::initTestCase() {
     if (const Resource *v = find(rtVersion, 1)) version = readNode(v->data, 0);
 }
 
-void WindowsResourcesTest::holdsExactlyTheIconGroupItsImagesAndTheVersion() {
+void Win32ResourcesTest::holdsExactlyTheIconGroupItsImagesAndTheVersion() {
     QCOMPARE(resources.size(), std::size_t(12));
     const Resource *group = find(rtGroupIcon, 1);
     QVERIFY(group);
@@ -160,7 +160,7 @@ void WindowsResourcesTest::holdsExactlyTheIconGroupItsImagesAndTheVersion() {
     QCOMPARE(v->language, 1033);
 }
 
-void WindowsResourcesTest::iconGroupRepeatsTheIconFilesDirectory() {
+void Win32ResourcesTest::iconGroupRepeatsTheIconFilesDirectory() {
     const Resource *group = find(rtGroupIcon, 1);
     QVERIFY(group);
     const QByteArray &g = group->data;
@@ -176,7 +176,7 @@ void WindowsResourcesTest::iconGroupRepeatsTheIconFilesDirectory() {
     }
 }
 
-void WindowsResourcesTest::iconImagesAreTheIconFilesImages() {
+void Win32ResourcesTest::iconImagesAreTheIconFilesImages() {
     for (int i = 0; i < 10; ++i) {
         const Resource *image = find(rtIcon, 30001 + i);
         QVERIFY(image);
@@ -185,7 +185,7 @@ void WindowsResourcesTest::iconImagesAreTheIconFilesImages() {
     }
 }
 
-void WindowsResourcesTest::versionFixedPartNamesVersionOneForWindowsApplications() {
+void Win32ResourcesTest::versionFixedPartNamesVersionOneForWin32Applications() {
     QCOMPARE(version.key, QString("VS_VERSION_INFO"));
     const QByteArray &f = version.value;
     QCOMPARE(f.size(), qsizetype(52));
@@ -201,7 +201,7 @@ void WindowsResourcesTest::versionFixedPartNamesVersionOneForWindowsApplications
     for (const auto &field : fields) QVERIFY2(le32(f, field.at) == field.value, field.field);
 }
 
-void WindowsResourcesTest::versionTranslationComesBeforeTheStrings() {
+void Win32ResourcesTest::versionTranslationComesBeforeTheStrings() {
     QCOMPARE(version.children.size(), std::size_t(2));
     const VersionNode &var = version.children[0];
     QCOMPARE(var.key, QString("VarFileInfo"));
@@ -213,7 +213,7 @@ void WindowsResourcesTest::versionTranslationComesBeforeTheStrings() {
     QCOMPARE(version.children[1].key, QString("StringFileInfo"));
 }
 
-void WindowsResourcesTest::versionStringsStandInOrder() {
+void Win32ResourcesTest::versionStringsStandInOrder() {
     QCOMPARE(version.children.size(), std::size_t(2));
     const VersionNode &strings = version.children[1];
     QCOMPARE(strings.children.size(), std::size_t(1));
@@ -233,5 +233,5 @@ void WindowsResourcesTest::versionStringsStandInOrder() {
              qPrintable(values[0]));
 }
 
-QTEST_GUILESS_MAIN(WindowsResourcesTest)
-#include "windows_resources_test.moc"
+QTEST_GUILESS_MAIN(Win32ResourcesTest)
+#include "win32_resources_test.moc"

@@ -1,4 +1,4 @@
-#include "windows_icon.h"
+#include "icon_file.h"
 
 #include <QtEndian>
 
