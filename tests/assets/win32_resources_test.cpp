@@ -5,7 +5,6 @@
 #include "bytes.h"
 
 #include <QProcess>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -237,11 +236,11 @@ void Win32ResourcesTest::versionStringsStandInOrder() {
     }
     QCOMPARE(keys, (QStringList{"Comments", "CompanyName", "FileDescription", "ProductName", "FileVersion",
                                 "ProductVersion", "InternalName", "OriginalFilename"}));
-    QCOMPARE(values.mid(1),
-             (QStringList{"Quillart Corporation", values[0], "Tessivar", "1.00", "1.00", "Tessivar", "Tessivar.exe"}));
-    // The author-and-date line: title, author and year of making.
-    QVERIFY2(QRegularExpression("^Tessivar\\b.*\\bbrenmolt\\b.*\\b(19|20)\\d\\d\\b").match(values[0]).hasMatch(),
-             qPrintable(values[0]));
+    // Comments and FileDescription both carry the credit line: title, author and
+    // the date of making, the month and year of the About window's notice.
+    const QString credit = "Tessivar by brenmolt, December 2026";
+    QCOMPARE(values, (QStringList{credit, "Quillart Corporation", credit, "Tessivar", "1.00", "1.00", "Tessivar",
+                                  "Tessivar.exe"}));
 }
 
 QTEST_GUILESS_MAIN(Win32ResourcesTest)
