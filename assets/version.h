@@ -7,7 +7,7 @@
 #define TESSIVAR_APP_NAME "Tessivar"
 #define TESSIVAR_APP_VERSION "1.00"
 #define TESSIVAR_ORGANISATION "Quillart Corporation"
-#define TESSIVAR_CREDIT_LINE "Tessivar by brenmolt, 2026"
+#define TESSIVAR_CREDIT_LINE "Tessivar by brenmolt, December 2026"
 #define TESSIVAR_FILE_NAME "Tessivar.exe"
 #define TESSIVAR_FIXED_VERSION 1, 0, 0, 0
 
@@ -15,15 +15,15 @@
 namespace tessivar::assets {
 
 // For QCoreApplication::setApplicationName().
-inline constexpr const char *applicationName = TESSIVAR_APP_NAME;
+inline constexpr const char* applicationName = TESSIVAR_APP_NAME;
 // For QCoreApplication::setApplicationVersion().
-inline constexpr const char *applicationVersion = TESSIVAR_APP_VERSION;
+inline constexpr const char* applicationVersion = TESSIVAR_APP_VERSION;
 // For QCoreApplication::setOrganizationName().
-inline constexpr const char *organisationName = TESSIVAR_ORGANISATION;
-// Title, author and year of making, as the version record's comment carries it.
-inline constexpr const char *creditLine = TESSIVAR_CREDIT_LINE;
+inline constexpr const char* organisationName = TESSIVAR_ORGANISATION;
+// Title, author and date of making, as the version record's comment carries it.
+inline constexpr const char* creditLine = TESSIVAR_CREDIT_LINE;
 // For QGuiApplication::setDesktopFileName(): the installed tessivar.desktop.
-inline constexpr const char *desktopFileName = "tessivar";
+inline constexpr const char* desktopFileName = "tessivar";
 
-} // namespace tessivar::assets
+}  // namespace tessivar::assets
 #endif

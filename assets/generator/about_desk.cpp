@@ -8,24 +8,25 @@
 
 #include <cmath>
 
+namespace tessivar::assets::generator {
 namespace {
 
-constexpr int width = 500, height = 375;
-constexpr double tableBack = 236;  // where the table meets the wall
-constexpr double tableFront = 344; // the table's front edge, where the cover hangs down
+constexpr int kWidth = 500, kHeight = 375;
+constexpr double kTableBack = 236;   // where the table meets the wall
+constexpr double kTableFront = 344;  // the table's front edge, where the cover hangs down
 
-void paintWall(QPainter &p) {
-    QLinearGradient light(0, 0, width, tableBack);
+void PaintWall(QPainter& p) {
+    QLinearGradient light(0, 0, kWidth, kTableBack);
     light.setColorAt(0, QColor(214, 202, 178));
     light.setColorAt(0.6, QColor(236, 228, 208));
     light.setColorAt(1, QColor(224, 214, 192));
-    p.fillRect(QRectF(0, 0, width, tableBack + 2), light);
+    p.fillRect(QRectF(0, 0, kWidth, kTableBack + 2), light);
     // Faint wallpaper stripes.
-    for (int x = 0; x < width; x += 14) p.fillRect(QRectF(x, 0, 5, tableBack), QColor(255, 255, 255, 14));
+    for (int x = 0; x < kWidth; x += 14) p.fillRect(QRectF(x, 0, 5, kTableBack), QColor(255, 255, 255, 14));
 }
 
 // A soft shadow cast on the wall: layered rounded rectangles growing outward.
-void paintWallShadow(QPainter &p, const QRectF &r, double spread, int alpha) {
+void PaintWallShadow(QPainter& p, const QRectF& r, double spread, int alpha) {
     p.save();
     p.setPen(Qt::NoPen);
     const int layers = 10;
@@ -37,9 +38,9 @@ void paintWallShadow(QPainter &p, const QRectF &r, double spread, int alpha) {
     p.restore();
 }
 
-void paintCalendar(QPainter &p) {
+void PaintCalendar(QPainter& p) {
     const QRectF sheet(362, 20, 104, 146);
-    paintWallShadow(p, sheet.translated(-4, 5), 5, 90);
+    PaintWallShadow(p, sheet.translated(-4, 5), 5, 90);
     p.fillRect(sheet, QColor(250, 248, 242));
     // The month's picture: a lake under mountains.
     const QRectF photo(368, 32, 92, 58);
@@ -81,23 +82,24 @@ void paintCalendar(QPainter &p) {
 }
 
 // The table top in perspective, covered with green crochet: rows of round motifs.
-void paintCover(QPainter &p) {
+void PaintCover(QPainter& p) {
     QPolygonF plane;
-    plane << QPointF(-80, tableBack) << QPointF(580, tableBack) << QPointF(760, tableFront) << QPointF(-260, tableFront);
+    plane << QPointF(-80, kTableBack) << QPointF(580, kTableBack) << QPointF(760, kTableFront)
+          << QPointF(-260, kTableFront);
     QPolygonF flat;
     flat << QPointF(0, 0) << QPointF(660, 0) << QPointF(660, 180) << QPointF(0, 180);
     QTransform toImage;
     QTransform::quadToQuad(flat, plane, toImage);
 
     p.save();
-    p.setClipRect(QRectF(0, tableBack, width, tableFront - tableBack));
-    p.fillRect(QRectF(0, tableBack, width, tableFront - tableBack), QColor(28, 52, 24));
+    p.setClipRect(QRectF(0, kTableBack, kWidth, kTableFront - kTableBack));
+    p.fillRect(QRectF(0, kTableBack, kWidth, kTableFront - kTableBack), QColor(28, 52, 24));
     p.setTransform(toImage, true);
     const double cell = 20;
     for (int row = 0; row * cell < 180; ++row)
         for (int col = 0; col * cell < 660; ++col) {
             const QPointF c(col * cell + cell / 2 + (row % 2) * cell / 2, row * cell + cell / 2);
-            const double n = hashNoise(col, row, 5) * 10;
+            const double n = HashNoise(col, row, 5) * 10;
             const QColor yarn(int(78 + n), int(150 + n), int(64 + n / 2));
             QRadialGradient g(c, cell * 0.55, c + QPointF(-2, -3));
             g.setColorAt(0, yarn.lighter(125));
@@ -109,31 +111,32 @@ void paintCover(QPainter &p) {
             p.setPen(QPen(yarn.darker(115), 1.3));
             for (int k = 0; k < 8; ++k) {
                 const double a = k * M_PI / 4 + row * 0.3;
-                p.drawLine(c + QPointF(std::cos(a), std::sin(a)) * cell * 0.18, c + QPointF(std::cos(a), std::sin(a)) * cell * 0.52);
+                p.drawLine(c + QPointF(std::cos(a), std::sin(a)) * cell * 0.18,
+                           c + QPointF(std::cos(a), std::sin(a)) * cell * 0.52);
             }
         }
     p.restore();
 
     // The cover hangs over the front edge and ends in scallops.
-    p.fillRect(QRectF(0, tableFront, width, height - tableFront), QColor(40, 28, 18));
+    p.fillRect(QRectF(0, kTableFront, kWidth, kHeight - kTableFront), QColor(40, 28, 18));
     QPainterPath hang;
-    hang.moveTo(0, tableFront);
-    hang.lineTo(width, tableFront);
-    hang.lineTo(width, 362);
-    for (double x = width; x > 0; x -= 25) hang.quadTo(x - 12.5, 378, x - 25, 362);
+    hang.moveTo(0, kTableFront);
+    hang.lineTo(kWidth, kTableFront);
+    hang.lineTo(kWidth, 362);
+    for (double x = kWidth; x > 0; x -= 25) hang.quadTo(x - 12.5, 378, x - 25, 362);
     hang.closeSubpath();
-    QLinearGradient fold(0, tableFront, 0, 375);
+    QLinearGradient fold(0, kTableFront, 0, 375);
     fold.setColorAt(0, QColor(96, 168, 78));
     fold.setColorAt(0.2, QColor(66, 132, 54));
     fold.setColorAt(1, QColor(44, 96, 38));
     p.fillPath(hang, fold);
     p.setPen(QPen(QColor(30, 64, 26), 1.2));
-    for (double x = 6; x < width; x += 12.5) p.drawEllipse(QPointF(x, 354 + std::fmod(x, 25.0) / 25 * 2), 3.2, 3.2);
+    for (double x = 6; x < kWidth; x += 12.5) p.drawEllipse(QPointF(x, 354 + std::fmod(x, 25.0) / 25 * 2), 3.2, 3.2);
     p.setPen(QPen(QColor(130, 200, 110, 140), 1.2));
-    p.drawLine(QPointF(0, tableFront + 0.5), QPointF(width, tableFront + 0.5));
+    p.drawLine(QPointF(0, kTableFront + 0.5), QPointF(kWidth, kTableFront + 0.5));
 }
 
-void paintShadow(QPainter &p, const QPointF &centre, double rx, double ry, int alpha) {
+void PaintShadow(QPainter& p, const QPointF& centre, double rx, double ry, int alpha) {
     QRadialGradient g(QPointF(0, 0), 1.0);
     g.setColorAt(0, QColor(10, 20, 5, alpha));
     g.setColorAt(1, QColor(10, 20, 5, 0));
@@ -147,8 +150,8 @@ void paintShadow(QPainter &p, const QPointF &centre, double rx, double ry, int a
 }
 
 // A rounded part lit from the upper left: a button, the mouse's shell.
-void paintDome(QPainter &p, const QPointF &centre, double rx, double ry, const QColor &lit, const QColor &shaded,
-               const QPen &outline) {
+void PaintDome(QPainter& p, const QPointF& centre, double rx, double ry, const QColor& lit, const QColor& shaded,
+               const QPen& outline) {
     QRadialGradient g(centre, std::max(rx, ry) * 1.15, centre + QPointF(-rx * 0.35, -ry * 0.4));
     g.setColorAt(0, lit);
     g.setColorAt(1, shaded);
@@ -157,8 +160,8 @@ void paintDome(QPainter &p, const QPointF &centre, double rx, double ry, const Q
     p.drawEllipse(centre, rx, ry);
 }
 
-void paintTower(QPainter &p) {
-    paintShadow(p, QPointF(86, 292), 80, 14, 150);
+void PaintTower(QPainter& p) {
+    PaintShadow(p, QPointF(86, 292), 80, 14, 150);
     // Side and top, receding towards the wall.
     QPolygonF side;
     side << QPointF(112, 74) << QPointF(134, 62) << QPointF(134, 276) << QPointF(112, 294);
@@ -195,7 +198,7 @@ void paintTower(QPainter &p) {
     p.fillRect(QRectF(44, 156, 50, 13), QColor(40, 40, 44));
     p.fillRect(QRectF(50, 161, 32, 2.5), QColor(10, 10, 10));
     p.fillRect(QRectF(84, 164, 6, 3), QColor(110, 110, 115));
-    paintDome(p, QPointF(69, 232), 8, 8, QColor(240, 240, 240), QColor(120, 120, 125), QPen(QColor(90, 10, 10), 1.2));
+    PaintDome(p, QPointF(69, 232), 8, 8, QColor(240, 240, 240), QColor(120, 120, 125), QPen(QColor(90, 10, 10), 1.2));
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(90, 255, 110));
     p.drawEllipse(QPointF(56, 250), 2, 2);
@@ -206,7 +209,7 @@ void paintTower(QPainter &p) {
 }
 
 // A portrait of a person on the screen, with a name label beneath it.
-void paintPortrait(QPainter &p, const QRectF &screen) {
+void PaintPortrait(QPainter& p, const QRectF& screen) {
     QLinearGradient backdrop(screen.topLeft(), screen.bottomRight());
     backdrop.setColorAt(0, QColor(70, 110, 160));
     backdrop.setColorAt(1, QColor(30, 50, 90));
@@ -268,15 +271,15 @@ void paintPortrait(QPainter &p, const QRectF &screen) {
     p.setPen(QPen(QColor(40, 30, 20), 2.2, Qt::SolidLine, Qt::RoundCap));
     double x = label.left() + 10;
     for (int i = 0; i < 11; ++i) {
-        const double w = 3 + std::fabs(hashNoise(i, 3, 9)) * 5;
+        const double w = 3 + std::fabs(HashNoise(i, 3, 9)) * 5;
         if (i != 5) p.drawLine(QPointF(x, label.center().y()), QPointF(x + w, label.center().y()));
         x += w + 3;
     }
 }
 
-void paintMonitor(QPainter &p) {
-    paintShadow(p, QPointF(272, 276), 110, 12, 170);
-    paintWallShadow(p, QRectF(146, 38, 250, 200).translated(-9, 8), 12, 110);
+void PaintMonitor(QPainter& p) {
+    PaintShadow(p, QPointF(272, 276), 110, 12, 170);
+    PaintWallShadow(p, QRectF(146, 38, 250, 200).translated(-9, 8), 12, 110);
     // Stand and neck.
     QPainterPath stand;
     stand.addRoundedRect(QRectF(218, 258, 104, 16), 6, 6);
@@ -300,8 +303,9 @@ void paintMonitor(QPainter &p) {
     QPainterPath clip;
     clip.addRoundedRect(screen, 9, 9);
     p.setClipPath(clip);
-    paintPortrait(p, screen);
-    for (double y = screen.top(); y < screen.bottom(); y += 2) p.fillRect(QRectF(screen.left(), y, screen.width(), 0.6), QColor(0, 0, 0, 26));
+    PaintPortrait(p, screen);
+    for (double y = screen.top(); y < screen.bottom(); y += 2)
+        p.fillRect(QRectF(screen.left(), y, screen.width(), 0.6), QColor(0, 0, 0, 26));
     QRadialGradient tube(screen.center(), screen.width() * 0.7);
     tube.setColorAt(0.6, QColor(0, 0, 0, 0));
     tube.setColorAt(1, QColor(0, 0, 0, 110));
@@ -321,8 +325,8 @@ void paintMonitor(QPainter &p) {
     p.drawRoundedRect(QRectF(350, 231, 12, 10), 2, 2);
 }
 
-void paintKeyboard(QPainter &p) {
-    paintShadow(p, QPointF(276, 336), 140, 10, 190);
+void PaintKeyboard(QPainter& p) {
+    PaintShadow(p, QPointF(276, 336), 140, 10, 190);
     QPolygonF body;
     body << QPointF(170, 284) << QPointF(384, 284) << QPointF(404, 334) << QPointF(150, 334);
     QPolygonF flat;
@@ -344,7 +348,7 @@ void paintKeyboard(QPainter &p) {
         double x = 8 + row * 3;
         for (int col = 0; x < 292; ++col) {
             double w = keyW;
-            if (row == 4 && col == 3) w = keyW * 6.5; // space bar
+            if (row == 4 && col == 3) w = keyW * 6.5;  // space bar
             if (x + w > 292) break;
             const QRectF key(x, 6 + row * (keyH + 2), w - 2, keyH);
             QLinearGradient g(key.topLeft(), key.bottomLeft());
@@ -361,12 +365,13 @@ void paintKeyboard(QPainter &p) {
     p.restore();
 }
 
-void paintMouse(QPainter &p) {
-    paintShadow(p, QPointF(438, 322), 26, 8, 170);
+void PaintMouse(QPainter& p) {
+    PaintShadow(p, QPointF(438, 322), 26, 8, 170);
     QPainterPath pad;
     pad.addRoundedRect(QRectF(412, 296, 62, 34), 6, 6);
     p.fillPath(pad, QColor(40, 60, 110));
-    paintDome(p, QPointF(441, 312), 11, 14, QColor(245, 242, 232), QColor(176, 170, 154), QPen(QColor(130, 124, 110), 0.8));
+    PaintDome(p, QPointF(441, 312), 11, 14, QColor(245, 242, 232), QColor(176, 170, 154),
+              QPen(QColor(130, 124, 110), 0.8));
     p.drawLine(QPointF(441, 298), QPointF(441, 306));
     p.setPen(QPen(QColor(90, 90, 90), 1.2));
     p.setBrush(Qt::NoBrush);
@@ -376,29 +381,31 @@ void paintMouse(QPainter &p) {
     p.drawPath(cable);
 }
 
-} // namespace
+}  // namespace
 
-QImage drawAboutDesk() {
+QImage DrawAboutDesk() {
     // Drawn at twice the size and scaled down, which softens edges like a lens.
-    QImage big(width * 2, height * 2, QImage::Format_RGB32);
+    QImage big(kWidth * 2, kHeight * 2, QImage::Format_RGB32);
     QPainter p(&big);
     p.setRenderHint(QPainter::Antialiasing);
     p.scale(2, 2);
-    paintWall(p);
-    paintCalendar(p);
-    paintCover(p);
-    paintMonitor(p);
-    paintTower(p);
-    paintKeyboard(p);
-    paintMouse(p);
+    PaintWall(p);
+    PaintCalendar(p);
+    PaintCover(p);
+    PaintMonitor(p);
+    PaintTower(p);
+    PaintKeyboard(p);
+    PaintMouse(p);
     // Room light: a little warm, brightest at the middle, darker at the corners.
-    QRadialGradient vignette(QPointF(width * 0.55, height * 0.4), width * 0.75);
+    QRadialGradient vignette(QPointF(kWidth * 0.55, kHeight * 0.4), kWidth * 0.75);
     vignette.setColorAt(0, QColor(255, 240, 210, 0));
     vignette.setColorAt(0.6, QColor(40, 25, 10, 0));
     vignette.setColorAt(1, QColor(40, 25, 10, 110));
-    p.fillRect(QRectF(0, 0, width, height), vignette);
+    p.fillRect(QRectF(0, 0, kWidth, kHeight), vignette);
     p.end();
-    QImage image = big.scaled(width, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    addGrain(image, 5.0, 3);
+    QImage image = big.scaled(kWidth, kHeight, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    AddGrain(image, 5.0, 3);
     return image.convertToFormat(QImage::Format_RGB32);
 }
+
+}  // namespace tessivar::assets::generator

@@ -8,54 +8,55 @@
 
 #include <cmath>
 
+namespace tessivar::assets::generator {
 namespace {
 
-constexpr int width = 400, height = 365;
-constexpr double horizon = 170;
-const QPointF sphereCentre(200, 215);
-constexpr double sphereRadius = 95;
-const double floorLine = sphereCentre.y() + sphereRadius;
+constexpr int kWidth = 400, kHeight = 365;
+constexpr double kHorizon = 170;
+const QPointF kSphereCentre(200, 215);
+constexpr double kSphereRadius = 95;
+const double kFloorLine = kSphereCentre.y() + kSphereRadius;
 
-const QColor white(255, 255, 255);
-const QColor paleBlue(205, 222, 242);
-const QColor midBlue(98, 146, 212);
+const QColor kWhite(255, 255, 255);
+const QColor kPaleBlue(205, 222, 242);
+const QColor kMidBlue(98, 146, 212);
 
 // Sky: white along the left edge, deepening to mid blue at the upper right.
-QColor sky(double x, double y) {
-    const double across = std::pow(x / width, 1.35);
-    const double down = std::clamp(y / horizon, 0.0, 1.0);
+QColor Sky(double x, double y) {
+    const double across = std::pow(x / kWidth, 1.35);
+    const double down = std::clamp(y / kHorizon, 0.0, 1.0);
     const double t = across * (1.0 - 0.45 * down);
-    QColor c = mix(white, mix(paleBlue, midBlue, std::min(1.0, across * 1.2)), std::min(1.0, t * 1.6));
+    QColor c = Mix(kWhite, Mix(kPaleBlue, kMidBlue, std::min(1.0, across * 1.2)), std::min(1.0, t * 1.6));
     return c;
 }
 
-QImage drawScene() {
-    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
-    for (int y = 0; y < height; ++y) {
-        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
-        for (int x = 0; x < width; ++x) {
+QImage DrawScene() {
+    QImage image(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < kHeight; ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < kWidth; ++x) {
             QColor c;
-            if (y < horizon) {
-                c = sky(x, y);
+            if (y < kHorizon) {
+                c = Sky(x, y);
             } else {
                 // The floor mirrors the sky, paler, and brightens towards the viewer.
-                const double depth = (y - horizon) / (height - horizon);
-                c = mix(sky(x, horizon - (y - horizon) * 0.6), white, 0.35 + 0.25 * depth);
-                c = mix(c, QColor(222, 232, 246), 0.25 * (1 - depth));
+                const double depth = (y - kHorizon) / (kHeight - kHorizon);
+                c = Mix(Sky(x, kHorizon - (y - kHorizon) * 0.6), kWhite, 0.35 + 0.25 * depth);
+                c = Mix(c, QColor(222, 232, 246), 0.25 * (1 - depth));
             }
             // A faint band of light just above the horizon and a soft line on it.
-            const double d = y - horizon;
+            const double d = y - kHorizon;
             const double glow = std::exp(-(d + 4) * (d + 4) / 60.0) * 0.35;
             const double edge = std::exp(-d * d / 1.2) * 0.10;
-            c = mix(c, white, glow);
-            c = mix(c, QColor(120, 150, 195), edge);
+            c = Mix(c, kWhite, glow);
+            c = Mix(c, QColor(120, 150, 195), edge);
             line[x] = c.rgb();
         }
     }
     return image;
 }
 
-void paintSphere(QPainter &p, const QPointF &centre, double r) {
+void PaintSphere(QPainter& p, const QPointF& centre, double r) {
     const QRectF ball(centre.x() - r, centre.y() - r, 2 * r, 2 * r);
     QPainterPath clip;
     clip.addEllipse(ball);
@@ -103,24 +104,24 @@ void paintSphere(QPainter &p, const QPointF &centre, double r) {
     p.restore();
 }
 
-} // namespace
+}  // namespace
 
-QImage drawBackground() {
-    QImage image = drawScene();
+QImage DrawBackground() {
+    QImage image = DrawScene();
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
 
     // Mirror image on the floor, fading with distance from the contact point.
-    QImage mirror = transparentCanvas(width, height);
+    QImage mirror = TransparentCanvas(kWidth, kHeight);
     {
         QPainter m(&mirror);
         m.setRenderHint(QPainter::Antialiasing);
-        m.translate(0, 2 * floorLine);
+        m.translate(0, 2 * kFloorLine);
         m.scale(1, -1);
-        paintSphere(m, sphereCentre, sphereRadius);
+        PaintSphere(m, kSphereCentre, kSphereRadius);
         m.resetTransform();
         m.setCompositionMode(QPainter::CompositionMode_DestinationIn);
-        QLinearGradient fade(0, floorLine, 0, floorLine + 1.2 * sphereRadius);
+        QLinearGradient fade(0, kFloorLine, 0, kFloorLine + 1.2 * kSphereRadius);
         fade.setColorAt(0.0, QColor(0, 0, 0, 130));
         fade.setColorAt(1.0, QColor(0, 0, 0, 0));
         m.fillRect(mirror.rect(), fade);
@@ -132,15 +133,17 @@ QImage drawBackground() {
     shadow.setColorAt(0.0, QColor(60, 90, 140, 110));
     shadow.setColorAt(1.0, QColor(60, 90, 140, 0));
     p.save();
-    p.translate(sphereCentre.x(), floorLine);
-    p.scale(sphereRadius * 0.75, 9);
+    p.translate(kSphereCentre.x(), kFloorLine);
+    p.scale(kSphereRadius * 0.75, 9);
     p.setPen(Qt::NoPen);
     p.setBrush(shadow);
     p.drawEllipse(QPointF(0, 0), 1.0, 1.0);
     p.restore();
 
-    paintSphere(p, sphereCentre, sphereRadius);
+    PaintSphere(p, kSphereCentre, kSphereRadius);
     p.end();
-    addGrain(image, 2.0, 11);
+    AddGrain(image, 2.0, 11);
     return image.convertToFormat(QImage::Format_RGB32);
 }
+
+}  // namespace tessivar::assets::generator

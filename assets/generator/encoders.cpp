@@ -9,21 +9,24 @@
 #include <gif_lib.h>
 #include <jpeglib.h>
 
+namespace tessivar::assets::generator {
 namespace {
 
-std::string text(const QString &s) { return s.toStdString(); }
+std::string Text(const QString& s) {
+    return s.toStdString();
+}
 
-int appendToBuffer(GifFileType *gif, const GifByteType *data, int length) {
-    static_cast<QByteArray *>(gif->UserData)->append(reinterpret_cast<const char *>(data), length);
+int AppendToBuffer(GifFileType* gif, const GifByteType* data, int length) {
+    static_cast<QByteArray*>(gif->UserData)->append(reinterpret_cast<const char*>(data), length);
     return length;
 }
 
-} // namespace
+}  // namespace
 
-void writeGif(const QString &path, const IndexedImage &image, int transparentEntry) {
+void WriteGif(const QString& path, const IndexedImage& image, int transparentEntry) {
     int error = 0;
     QByteArray bytes;
-    GifFileType *gif = EGifOpen(&bytes, appendToBuffer, &error);
+    GifFileType* gif = EGifOpen(&bytes, AppendToBuffer, &error);
     if (!gif) throw std::runtime_error("cannot start a GIF: " + std::string(GifErrorString(error)));
 
     GifColorType colours[256];
@@ -32,7 +35,7 @@ void writeGif(const QString &path, const IndexedImage &image, int transparentEnt
         colours[i] = {static_cast<GifByteType>(qRed(c)), static_cast<GifByteType>(qGreen(c)),
                       static_cast<GifByteType>(qBlue(c))};
     }
-    ColorMapObject *map = GifMakeMapObject(256, colours);
+    ColorMapObject* map = GifMakeMapObject(256, colours);
 
     GraphicsControlBlock control{};
     control.DisposalMode = DISPOSAL_UNSPECIFIED;
@@ -54,17 +57,17 @@ void writeGif(const QString &path, const IndexedImage &image, int transparentEnt
     GifFreeMapObject(map);
     const int lastError = gif->Error;
     if (EGifCloseFile(gif, &error) != GIF_OK || !ok)
-        throw std::runtime_error("cannot encode " + text(path) + ": " + GifErrorString(ok ? error : lastError));
-    writeBytes(path, bytes);
+        throw std::runtime_error("cannot encode " + Text(path) + ": " + GifErrorString(ok ? error : lastError));
+    WriteBytes(path, bytes);
 }
 
-void writeJpeg(const QString &path, const QImage &image, int quality) {
+void WriteJpeg(const QString& path, const QImage& image, int quality) {
     const QImage rgb = image.convertToFormat(QImage::Format_RGB888);
     jpeg_compress_struct info{};
     jpeg_error_mgr errors{};
-    info.err = jpeg_std_error(&errors); // a libjpeg error ends the generator with its message
+    info.err = jpeg_std_error(&errors);  // a libjpeg error ends the generator with its message
     jpeg_create_compress(&info);
-    unsigned char *buffer = nullptr;
+    unsigned char* buffer = nullptr;
     unsigned long size = 0;
     jpeg_mem_dest(&info, &buffer, &size);
     info.image_width = static_cast<JDIMENSION>(rgb.width());
@@ -85,13 +88,15 @@ void writeJpeg(const QString &path, const QImage &image, int quality) {
     }
     jpeg_finish_compress(&info);
     jpeg_destroy_compress(&info);
-    const QByteArray bytes(reinterpret_cast<const char *>(buffer), static_cast<qsizetype>(size));
+    const QByteArray bytes(reinterpret_cast<const char*>(buffer), static_cast<qsizetype>(size));
     std::free(buffer);
-    writeBytes(path, bytes);
+    WriteBytes(path, bytes);
 }
 
-void writeBytes(const QString &path, const QByteArray &bytes) {
+void WriteBytes(const QString& path, const QByteArray& bytes) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        throw std::runtime_error("cannot write " + text(path));
+        throw std::runtime_error("cannot write " + Text(path));
 }
+
+}  // namespace tessivar::assets::generator

@@ -1,7 +1,10 @@
 #include "pictures.h"
 
-std::vector<const char *> handShape() {
+namespace tessivar::assets::generator {
+
+std::vector<const char*> HandShape() {
     // 16 x 18, placed at column 8, row 9 of the cursor; the finger tip is the hot spot.
+    // clang-format off
     return {
         "....##..........",
         "...#oo#.........",
@@ -22,4 +25,7 @@ std::vector<const char *> handShape() {
         "...###########..",
         "...###########..",
     };
+    // clang-format on
 }
+
+}  // namespace tessivar::assets::generator

@@ -7,33 +7,34 @@
 
 #include <cmath>
 
+namespace tessivar::assets::generator {
 namespace {
 
-constexpr int width = 170, height = 30;
+constexpr int kWidth = 170, kHeight = 30;
 
-double ellipseInside(double x, double y, double cx, double cy, double rx, double ry) {
+double EllipseInside(double x, double y, double cx, double cy, double rx, double ry) {
     const double dx = (x - cx) / rx, dy = (y - cy) / ry;
     return dx * dx + dy * dy;
 }
 
-QColor shade(double x, double y) {
+QColor Shade(double x, double y) {
     // Light grey centre, darkening slightly towards the bottom.
-    QColor c = mix(QColor(241, 242, 245), QColor(193, 197, 205), smoothstep(5, 25, y));
+    QColor c = Mix(QColor(241, 242, 245), QColor(193, 197, 205), Smoothstep(5, 25, y));
     // Glossy sheen on the upper half.
-    c = mix(c, QColor(255, 255, 255), 0.55 * (1 - smoothstep(4, 13, y)));
+    c = Mix(c, QColor(255, 255, 255), 0.55 * (1 - Smoothstep(4, 13, y)));
 
     // Blue: a rim along the top that sweeps down over both ends and deepens there.
-    const double rim = 1 - smoothstep(3.2, 7.5, y);
-    const double left = 1 - smoothstep(0.85, 1.15, ellipseInside(x, y, 3, 15, 22, 17));
-    const double right = 1 - smoothstep(0.85, 1.15, ellipseInside(x, y, 166, 15, 22, 17));
+    const double rim = 1 - Smoothstep(3.2, 7.5, y);
+    const double left = 1 - Smoothstep(0.85, 1.15, EllipseInside(x, y, 3, 15, 22, 17));
+    const double right = 1 - Smoothstep(0.85, 1.15, EllipseInside(x, y, 166, 15, 22, 17));
     const double ends = std::max(left, right);
     const double blue = std::max(rim, ends);
-    const double depth = std::clamp(0.35 * (y / height) + 0.75 * ends * smoothstep(2, 28, y), 0.0, 1.0);
-    const QColor blueShade = mix(QColor(92, 148, 228), QColor(18, 50, 142), depth);
-    return mix(c, blueShade, blue);
+    const double depth = std::clamp(0.35 * (y / kHeight) + 0.75 * ends * Smoothstep(2, 28, y), 0.0, 1.0);
+    const QColor blueShade = Mix(QColor(92, 148, 228), QColor(18, 50, 142), depth);
+    return Mix(c, blueShade, blue);
 }
 
-void paintDisc(QPainter &p, const QPointF &centre) {
+void PaintDisc(QPainter& p, const QPointF& centre) {
     QRadialGradient g(centre, 4.6, centre + QPointF(-1.2, -1.4));
     g.setColorAt(0.0, QColor(250, 252, 255));
     g.setColorAt(0.7, QColor(200, 220, 248));
@@ -43,10 +44,10 @@ void paintDisc(QPainter &p, const QPointF &centre) {
     p.drawEllipse(centre, 4.4, 4.4);
 }
 
-} // namespace
+}  // namespace
 
-bool linkFaceOpaque(int x, int y) {
-    if (x < 0 || x >= width) return false;
+bool LinkFaceOpaque(int x, int y) {
+    if (x < 0 || x >= kWidth) return false;
     switch (y) {
     case 2: return x >= 14 && x <= 155;
     case 3: return x >= 2 && x <= 167;
@@ -57,10 +58,10 @@ bool linkFaceOpaque(int x, int y) {
     }
 }
 
-QImage drawLinkFace() {
-    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) image.setPixel(x, y, shade(x + 0.5, y + 0.5).rgb());
+QImage DrawLinkFace() {
+    QImage image(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x) image.setPixel(x, y, Shade(x + 0.5, y + 0.5).rgb());
 
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
@@ -75,13 +76,15 @@ QImage drawLinkFace() {
     p.setBrush(blur);
     p.drawEllipse(QPointF(0, 0), 1.0, 1.0);
     p.restore();
-    paintDisc(p, QPointF(9.5, 15.5));
-    paintDisc(p, QPointF(160.5, 15.5));
+    PaintDisc(p, QPointF(9.5, 15.5));
+    PaintDisc(p, QPointF(160.5, 15.5));
     p.end();
 
     QImage out = image.convertToFormat(QImage::Format_ARGB32);
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x)
-            out.setPixel(x, y, linkFaceOpaque(x, y) ? (out.pixel(x, y) | 0xff000000u) : 0u);
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x)
+            out.setPixel(x, y, LinkFaceOpaque(x, y) ? (out.pixel(x, y) | 0xff000000u) : 0u);
     return out;
 }
+
+}  // namespace tessivar::assets::generator

@@ -6,6 +6,7 @@
 #include <map>
 #include <stdexcept>
 
+namespace tessivar::assets::generator {
 namespace {
 
 struct Colour {
@@ -15,14 +16,14 @@ struct Colour {
 
 struct Box {
     std::vector<Colour> colours;
-    double weight() const {
+    double Weight() const {
         double w = 0;
-        for (const Colour &c : colours) w += c.weight;
+        for (const Colour& c : colours) w += c.weight;
         return w;
     }
-    int longestAxis(int &range) const {
+    int LongestAxis(int& range) const {
         int lo[3] = {255, 255, 255}, hi[3] = {0, 0, 0};
-        for (const Colour &c : colours) {
+        for (const Colour& c : colours) {
             const int v[3] = {c.r, c.g, c.b};
             for (int i = 0; i < 3; ++i) {
                 lo[i] = std::min(lo[i], v[i]);
@@ -44,18 +45,20 @@ struct Box {
     }
 };
 
-int channel(const Colour &c, int axis) { return axis == 0 ? c.r : axis == 1 ? c.g : c.b; }
+int Channel(const Colour& c, int axis) {
+    return axis == 0 ? c.r : axis == 1 ? c.g : c.b;
+}
 
-double distance(double r1, double g1, double b1, QRgb c) {
+double Distance(double r1, double g1, double b1, QRgb c) {
     const double dr = r1 - qRed(c), dg = g1 - qGreen(c), db = b1 - qBlue(c);
     return 0.30 * dr * dr + 0.59 * dg * dg + 0.11 * db * db;
 }
 
-int nearest(const std::vector<QRgb> &colours, double r, double g, double b) {
+int Nearest(const std::vector<QRgb>& colours, double r, double g, double b) {
     int best = 0;
     double bestDistance = std::numeric_limits<double>::max();
     for (std::size_t i = 0; i < colours.size(); ++i) {
-        const double d = distance(r, g, b, colours[i]);
+        const double d = Distance(r, g, b, colours[i]);
         if (d < bestDistance) {
             bestDistance = d;
             best = static_cast<int>(i);
@@ -64,28 +67,29 @@ int nearest(const std::vector<QRgb> &colours, double r, double g, double b) {
     return best;
 }
 
-QImage toArgb(const QImage &image) { return image.convertToFormat(QImage::Format_ARGB32); }
+QImage ToArgb(const QImage& image) {
+    return image.convertToFormat(QImage::Format_ARGB32);
+}
 
-} // namespace
+}  // namespace
 
-QImage hardenAlpha(const QImage &image) {
-    QImage out = toArgb(image);
+QImage HardenAlpha(const QImage& image) {
+    QImage out = ToArgb(image);
     for (int y = 0; y < out.height(); ++y) {
-        auto *line = reinterpret_cast<QRgb *>(out.scanLine(y));
-        for (int x = 0; x < out.width(); ++x)
-            line[x] = qAlpha(line[x]) >= 128 ? (line[x] | 0xff000000u) : 0u;
+        auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));
+        for (int x = 0; x < out.width(); ++x) line[x] = qAlpha(line[x]) >= 128 ? (line[x] | 0xff000000u) : 0u;
     }
     return out;
 }
 
-QImage ditherAlpha(const QImage &image) {
+QImage DitherAlpha(const QImage& image) {
     static const int bayer[8][8] = {{0, 32, 8, 40, 2, 34, 10, 42},  {48, 16, 56, 24, 50, 18, 58, 26},
                                     {12, 44, 4, 36, 14, 46, 6, 38}, {60, 28, 52, 20, 62, 30, 54, 22},
                                     {3, 35, 11, 43, 1, 33, 9, 41},  {51, 19, 59, 27, 49, 17, 57, 25},
                                     {15, 47, 7, 39, 13, 45, 5, 37}, {63, 31, 55, 23, 61, 29, 53, 21}};
-    QImage out = toArgb(image);
+    QImage out = ToArgb(image);
     for (int y = 0; y < out.height(); ++y) {
-        auto *line = reinterpret_cast<QRgb *>(out.scanLine(y));
+        auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));
         for (int x = 0; x < out.width(); ++x) {
             const int threshold = bayer[y % 8][x % 8] * 4 + 2;
             line[x] = qAlpha(line[x]) > threshold ? (line[x] | 0xff000000u) : 0u;
@@ -94,17 +98,17 @@ QImage ditherAlpha(const QImage &image) {
     return out;
 }
 
-std::vector<QRgb> buildPalette(const QImage &image, int count) {
+std::vector<QRgb> BuildPalette(const QImage& image, int count) {
     std::map<QRgb, double> histogram;
     for (int y = 0; y < image.height(); ++y) {
-        const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
         for (int x = 0; x < image.width(); ++x)
             if (qAlpha(line[x]) == 255) histogram[line[x] & 0xffffffu] += 1.0;
     }
     if (histogram.empty()) return {};
 
     std::vector<Box> boxes(1);
-    for (const auto &[rgb, weight] : histogram)
+    for (const auto& [rgb, weight] : histogram)
         boxes[0].colours.push_back({qRed(rgb), qGreen(rgb), qBlue(rgb), weight});
 
     while (static_cast<int>(boxes.size()) < count) {
@@ -114,8 +118,8 @@ std::vector<QRgb> buildPalette(const QImage &image, int count) {
         for (std::size_t i = 0; i < boxes.size(); ++i) {
             if (boxes[i].colours.size() < 2) continue;
             int range = 0;
-            const int axis = boxes[i].longestAxis(range);
-            const double score = range * std::sqrt(boxes[i].weight());
+            const int axis = boxes[i].LongestAxis(range);
+            const double score = range * std::sqrt(boxes[i].Weight());
             if (score > chosenScore) {
                 chosenScore = score;
                 chosen = static_cast<int>(i);
@@ -123,10 +127,10 @@ std::vector<QRgb> buildPalette(const QImage &image, int count) {
             }
         }
         if (chosen < 0) break;
-        std::vector<Colour> &cs = boxes[static_cast<std::size_t>(chosen)].colours;
+        std::vector<Colour>& cs = boxes[static_cast<std::size_t>(chosen)].colours;
         std::sort(cs.begin(), cs.end(),
-                  [&](const Colour &a, const Colour &b) { return channel(a, chosenAxis) < channel(b, chosenAxis); });
-        const double half = boxes[static_cast<std::size_t>(chosen)].weight() / 2;
+                  [&](const Colour& a, const Colour& b) { return Channel(a, chosenAxis) < Channel(b, chosenAxis); });
+        const double half = boxes[static_cast<std::size_t>(chosen)].Weight() / 2;
         double running = 0;
         std::size_t cut = 1;
         for (std::size_t i = 0; i + 1 < cs.size(); ++i) {
@@ -141,9 +145,9 @@ std::vector<QRgb> buildPalette(const QImage &image, int count) {
     }
 
     std::vector<QRgb> colours;
-    for (const Box &box : boxes) {
+    for (const Box& box : boxes) {
         double r = 0, g = 0, b = 0, w = 0;
-        for (const Colour &c : box.colours) {
+        for (const Colour& c : box.colours) {
             r += c.r * c.weight;
             g += c.g * c.weight;
             b += c.b * c.weight;
@@ -155,8 +159,8 @@ std::vector<QRgb> buildPalette(const QImage &image, int count) {
     // A few rounds of k-means move each colour to the centre of the pixels it serves.
     for (int round = 0; round < 6; ++round) {
         std::vector<double> r(colours.size()), g(colours.size()), b(colours.size()), w(colours.size());
-        for (const auto &[rgb, weight] : histogram) {
-            const auto i = static_cast<std::size_t>(nearest(colours, qRed(rgb), qGreen(rgb), qBlue(rgb)));
+        for (const auto& [rgb, weight] : histogram) {
+            const auto i = static_cast<std::size_t>(Nearest(colours, qRed(rgb), qGreen(rgb), qBlue(rgb)));
             r[i] += qRed(rgb) * weight;
             g[i] += qGreen(rgb) * weight;
             b[i] += qBlue(rgb) * weight;
@@ -164,14 +168,14 @@ std::vector<QRgb> buildPalette(const QImage &image, int count) {
         }
         for (std::size_t i = 0; i < colours.size(); ++i)
             if (w[i] > 0)
-                colours[i] = qRgb(int(std::lround(r[i] / w[i])), int(std::lround(g[i] / w[i])),
-                                  int(std::lround(b[i] / w[i])));
+                colours[i] =
+                    qRgb(int(std::lround(r[i] / w[i])), int(std::lround(g[i] / w[i])), int(std::lround(b[i] / w[i])));
     }
     return colours;
 }
 
-IndexedImage indexImage(const QImage &image, const std::vector<QRgb> &colours, int firstEntry,
-                        int transparentEntry, bool dither) {
+IndexedImage IndexImage(const QImage& image, const std::vector<QRgb>& colours, int firstEntry, int transparentEntry,
+                        bool dither) {
     if (firstEntry + static_cast<int>(colours.size()) > 256)
         throw std::runtime_error("palette does not fit in 256 entries");
     IndexedImage out;
@@ -186,14 +190,14 @@ IndexedImage indexImage(const QImage &image, const std::vector<QRgb> &colours, i
     std::vector<double> current(w * 3), next(w * 3);
     for (int y = 0; y < out.height; ++y) {
         std::fill(next.begin(), next.end(), 0.0);
-        const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
         for (int x = 0; x < out.width; ++x) {
             if (qAlpha(line[x]) != 255) continue;
             const std::size_t e = static_cast<std::size_t>(x + 1) * 3;
             const double want[3] = {std::clamp(qRed(line[x]) + current[e], 0.0, 255.0),
                                     std::clamp(qGreen(line[x]) + current[e + 1], 0.0, 255.0),
                                     std::clamp(qBlue(line[x]) + current[e + 2], 0.0, 255.0)};
-            const int i = nearest(colours, want[0], want[1], want[2]);
+            const int i = Nearest(colours, want[0], want[1], want[2]);
             out.pixels[static_cast<std::size_t>(y * out.width + x)] = static_cast<std::uint8_t>(firstEntry + i);
             if (!dither) continue;
             const QRgb got = colours[static_cast<std::size_t>(i)];
@@ -211,3 +215,5 @@ IndexedImage indexImage(const QImage &image, const std::vector<QRgb> &colours, i
     }
     return out;
 }
+
+}  // namespace tessivar::assets::generator

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <vector>
 
+namespace tessivar::assets::generator {
+
 // A picture reduced to at most 256 colours, one byte a pixel, rows top down.
 struct IndexedImage {
     int width = 0;
@@ -19,21 +21,23 @@ struct IndexedImage {
 // Turns soft alpha into all-or-nothing: a pixel at least half covered becomes
 // opaque in its own un-premultiplied colour, never blended with a matte, so
 // its edge shows no fringe on any background. Result is Format_ARGB32.
-QImage hardenAlpha(const QImage &image);
+QImage HardenAlpha(const QImage& image);
 
-// Like hardenAlpha, but decides each pixel against an 8 x 8 ordered-dither
+// Like HardenAlpha, but decides each pixel against an 8 x 8 ordered-dither
 // threshold, so a fade (a reflection) keeps its gradual coverage once the
 // picture is scaled down.
-QImage ditherAlpha(const QImage &image);
+QImage DitherAlpha(const QImage& image);
 
 // Up to `count` colours that represent the opaque pixels of `image`
 // (ARGB32 with alpha 0 or 255): median cut, then refined by k-means.
 // Returns fewer colours when the image has fewer distinct ones.
-std::vector<QRgb> buildPalette(const QImage &image, int count);
+std::vector<QRgb> BuildPalette(const QImage& image, int count);
 
 // Indexes `image` (ARGB32, alpha 0 or 255) against `colours`, which become
 // palette entries from `firstEntry` on. Transparent pixels take
 // `transparentEntry`. With `dither`, Floyd-Steinberg spreads the error of
 // each opaque pixel over its opaque neighbours. Unused entries are black.
-IndexedImage indexImage(const QImage &image, const std::vector<QRgb> &colours, int firstEntry,
-                        int transparentEntry, bool dither);
+IndexedImage IndexImage(const QImage& image, const std::vector<QRgb>& colours, int firstEntry, int transparentEntry,
+                        bool dither);
+
+}  // namespace tessivar::assets::generator

@@ -9,10 +9,11 @@
 
 #include <cmath>
 
+namespace tessivar::assets::generator {
 namespace {
 
 // Wallpaper of a colour screen: a sky, a sun and rolling hills, with a status bar.
-void paintScreen(QPainter &p, const QRectF &r, const QColor &top, const QColor &bottom, const QColor &hills) {
+void PaintScreen(QPainter& p, const QRectF& r, const QColor& top, const QColor& bottom, const QColor& hills) {
     p.save();
     QPainterPath clip;
     clip.addRoundedRect(r, 1.5, 1.5);
@@ -57,7 +58,7 @@ void paintScreen(QPainter &p, const QRectF &r, const QColor &top, const QColor &
 }
 
 // A key with a silver cap lit from the upper left.
-void paintKey(QPainter &p, const QRectF &r, const QColor &face, double radius) {
+void PaintKey(QPainter& p, const QRectF& r, const QColor& face, double radius) {
     QLinearGradient g(r.topLeft(), r.bottomRight());
     g.setColorAt(0, face.lighter(135));
     g.setColorAt(0.5, face);
@@ -68,19 +69,20 @@ void paintKey(QPainter &p, const QRectF &r, const QColor &face, double radius) {
 }
 
 // Seven-segment style figures and the star and hash, drawn as strokes.
-void paintKeyMark(QPainter &p, const QPointF &c, double h, int key) {
+void PaintKeyMark(QPainter& p, const QPointF& c, double h, int key) {
     p.save();
     p.setPen(QPen(QColor(30, 30, 34), h * 0.18, Qt::SolidLine, Qt::RoundCap));
     const double w = h * 0.55;
     const QPointF a(c.x() - w / 2, c.y() - h / 2), b(c.x() + w / 2, c.y() - h / 2);
     const QPointF m1(c.x() - w / 2, c.y()), m2(c.x() + w / 2, c.y());
     const QPointF d1(c.x() - w / 2, c.y() + h / 2), d2(c.x() + w / 2, c.y() + h / 2);
-    if (key == 9) { // star
+    if (key == 9) {  // star
         for (int i = 0; i < 3; ++i) {
             const double t = i * M_PI / 3;
-            p.drawLine(c + QPointF(std::cos(t), std::sin(t)) * h * 0.35, c - QPointF(std::cos(t), std::sin(t)) * h * 0.35);
+            p.drawLine(c + QPointF(std::cos(t), std::sin(t)) * h * 0.35,
+                       c - QPointF(std::cos(t), std::sin(t)) * h * 0.35);
         }
-    } else if (key == 11) { // hash
+    } else if (key == 11) {  // hash
         p.drawLine(c + QPointF(-w * 0.2, -h * 0.4), c + QPointF(-w * 0.2, h * 0.4));
         p.drawLine(c + QPointF(w * 0.2, -h * 0.4), c + QPointF(w * 0.2, h * 0.4));
         p.drawLine(c + QPointF(-w * 0.45, -h * 0.15), c + QPointF(w * 0.45, -h * 0.15));
@@ -101,19 +103,19 @@ void paintKeyMark(QPainter &p, const QPointF &c, double h, int key) {
     p.restore();
 }
 
-void paintKeypad(QPainter &p, const QRectF &area, const QColor &face) {
+void PaintKeypad(QPainter& p, const QRectF& area, const QColor& face) {
     const double gap = area.width() * 0.05;
     const double kw = (area.width() - 2 * gap) / 3, kh = (area.height() - 3 * gap) / 4;
     for (int row = 0; row < 4; ++row)
         for (int col = 0; col < 3; ++col) {
             const QRectF key(area.left() + col * (kw + gap), area.top() + row * (kh + gap), kw, kh);
-            paintKey(p, key, face, kh * 0.35);
-            paintKeyMark(p, key.center(), kh * 0.5, row * 3 + col);
+            PaintKey(p, key, face, kh * 0.35);
+            PaintKeyMark(p, key.center(), kh * 0.5, row * 3 + col);
         }
 }
 
 // Black glossy body: darker in the middle, lighter edges, a fine light rim.
-void paintBody(QPainter &p, const QPainterPath &body, const QRectF &r) {
+void PaintBody(QPainter& p, const QPainterPath& body, const QRectF& r) {
     QLinearGradient across(r.topLeft(), r.topRight());
     across.setColorAt(0, QColor(58, 58, 64));
     across.setColorAt(0.12, QColor(22, 22, 25));
@@ -129,7 +131,7 @@ void paintBody(QPainter &p, const QPainterPath &body, const QRectF &r) {
 }
 
 // The solid side of a phone, seen below its face: the outline swept along `depth`.
-void paintSide(QPainter &p, const QPainterPath &outline, const QPointF &depth) {
+void PaintSide(QPainter& p, const QPainterPath& outline, const QPointF& depth) {
     const int steps = 16;
     for (int i = steps; i >= 1; --i) {
         const double t = double(i) / steps;
@@ -139,13 +141,13 @@ void paintSide(QPainter &p, const QPainterPath &outline, const QPointF &depth) {
 }
 
 // Bar phone in its own frame: 100 wide, 250 long, earpiece at the top.
-void paintBarPhone(QPainter &p) {
+void PaintBarPhone(QPainter& p) {
     const QRectF r(0, 0, 100, 250);
     QPainterPath body;
     body.addRoundedRect(r, 18, 18);
-    paintBody(p, body, r);
+    PaintBody(p, body, r);
 
-    paintKey(p, QRectF(37, 9, 26, 6), QColor(70, 70, 76), 3);
+    PaintKey(p, QRectF(37, 9, 26, 6), QColor(70, 70, 76), 3);
     p.setPen(QPen(QColor(10, 10, 10), 0.6));
     for (int i = 0; i < 6; ++i) p.drawLine(QPointF(41 + i * 3.6, 11), QPointF(41 + i * 3.6, 13));
 
@@ -153,30 +155,30 @@ void paintBarPhone(QPainter &p) {
     bezel.addRoundedRect(QRectF(9, 22, 82, 90), 6, 6);
     p.fillPath(bezel, QColor(30, 30, 34));
     p.strokePath(bezel, QPen(QColor(95, 95, 105), 0.8));
-    paintScreen(p, QRectF(14, 27, 72, 78), QColor(70, 140, 230), QColor(190, 225, 255), QColor(70, 160, 60));
+    PaintScreen(p, QRectF(14, 27, 72, 78), QColor(70, 140, 230), QColor(190, 225, 255), QColor(70, 160, 60));
 
     // Navigation: soft keys, call and end keys, four-way key with its centre button.
     const QColor silver(176, 178, 186);
-    paintKey(p, QRectF(10, 118, 24, 9), silver, 4);
-    paintKey(p, QRectF(66, 118, 24, 9), silver, 4);
-    paintKey(p, QRectF(10, 132, 22, 11), QColor(60, 170, 80), 4);
-    paintKey(p, QRectF(68, 132, 22, 11), QColor(210, 60, 50), 4);
+    PaintKey(p, QRectF(10, 118, 24, 9), silver, 4);
+    PaintKey(p, QRectF(66, 118, 24, 9), silver, 4);
+    PaintKey(p, QRectF(10, 132, 22, 11), QColor(60, 170, 80), 4);
+    PaintKey(p, QRectF(68, 132, 22, 11), QColor(210, 60, 50), 4);
     QRadialGradient ring(QPointF(50, 132), 15, QPointF(45, 126));
     ring.setColorAt(0, silver.lighter(130));
     ring.setColorAt(1, silver.darker(160));
     p.setPen(QPen(QColor(0, 0, 0, 170), 0.8));
     p.setBrush(ring);
     p.drawEllipse(QPointF(50, 132), 15, 12.5);
-    paintKey(p, QRectF(44, 127, 12, 10), QColor(90, 92, 100), 5);
+    PaintKey(p, QRectF(44, 127, 12, 10), QColor(90, 92, 100), 5);
 
-    paintKeypad(p, QRectF(11, 152, 78, 84), silver);
+    PaintKeypad(p, QRectF(11, 152, 78, 84), silver);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(5, 5, 5));
     p.drawEllipse(QPointF(50, 243), 1.6, 1.6);
 }
 
-QImage renderLeftPhone(const QTransform &fit) {
-    QImage image = transparentCanvas(312, 309);
+QImage RenderLeftPhone(const QTransform& fit) {
+    QImage image = TransparentCanvas(312, 309);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     // The phone lies with its top towards the upper left; its near end, at the
@@ -197,37 +199,37 @@ QImage renderLeftPhone(const QTransform &fit) {
     p.setTransform(toImage * fit);
     p.save();
     p.resetTransform();
-    paintSide(p, (toImage * fit).map(outline), fit.map(QPointF(-6, 12)) - fit.map(QPointF(0, 0)));
+    PaintSide(p, (toImage * fit).map(outline), fit.map(QPointF(-6, 12)) - fit.map(QPointF(0, 0)));
     p.restore();
-    paintBarPhone(p);
+    PaintBarPhone(p);
     p.end();
-    return hardenAlpha(image);
+    return HardenAlpha(image);
 }
 
 // Slider phone in its own frame: 80 wide, 150 long when closed. Open, the
 // upper part slides up by 60 and shows the keypad underneath.
-void paintSliderPhone(QPainter &p, bool open, const QColor &screenTop, const QColor &screenBottom) {
+void PaintSliderPhone(QPainter& p, bool open, const QColor& screenTop, const QColor& screenBottom) {
     const double slide = open ? 60 : 0;
     const QRectF base(0, 0, 80, 150 + slide);
     QPainterPath lower;
     lower.addRoundedRect(base, 12, 12);
-    paintBody(p, lower, base);
+    PaintBody(p, lower, base);
     if (open) {
         p.fillRect(QRectF(4, 148, 72, 58), QColor(20, 20, 23));
-        paintKeypad(p, QRectF(8, 152, 64, 52), QColor(170, 172, 180));
+        PaintKeypad(p, QRectF(8, 152, 64, 52), QColor(170, 172, 180));
     }
     const QRectF upper(0, 0, 80, 150);
     QPainterPath slider;
     slider.addRoundedRect(upper, 12, 12);
-    paintBody(p, slider, upper);
+    PaintBody(p, slider, upper);
     p.strokePath(slider, QPen(QColor(0, 0, 0, 200), 0.8));
 
-    paintKey(p, QRectF(30, 7, 20, 4), QColor(60, 60, 66), 2);
+    PaintKey(p, QRectF(30, 7, 20, 4), QColor(60, 60, 66), 2);
     QPainterPath bezel;
     bezel.addRoundedRect(QRectF(6, 16, 68, 72), 4, 4);
     p.fillPath(bezel, QColor(28, 28, 32));
     p.strokePath(bezel, QPen(QColor(90, 90, 100), 0.7));
-    paintScreen(p, QRectF(10, 20, 60, 64), screenTop, screenBottom, QColor(90, 60, 160));
+    PaintScreen(p, QRectF(10, 20, 60, 64), screenTop, screenBottom, QColor(90, 60, 160));
 
     // Circular navigation key: a silver ring with a dark centre button.
     const QPointF c(40, 115);
@@ -244,25 +246,25 @@ void paintSliderPhone(QPainter &p, bool open, const QColor &screenTop, const QCo
     p.setBrush(button);
     p.drawEllipse(c, 7.5, 7.5);
     const QColor silver(170, 172, 180);
-    paintKey(p, QRectF(5, 96, 15, 7), silver, 3);
-    paintKey(p, QRectF(60, 96, 15, 7), silver, 3);
-    paintKey(p, QRectF(5, 124, 15, 8), QColor(60, 170, 80), 3);
-    paintKey(p, QRectF(60, 124, 15, 8), QColor(210, 60, 50), 3);
+    PaintKey(p, QRectF(5, 96, 15, 7), silver, 3);
+    PaintKey(p, QRectF(60, 96, 15, 7), silver, 3);
+    PaintKey(p, QRectF(5, 124, 15, 8), QColor(60, 170, 80), 3);
+    PaintKey(p, QRectF(60, 124, 15, 8), QColor(210, 60, 50), 3);
     p.setPen(QPen(QColor(110, 110, 120, 160), 0.7));
     p.drawLine(QPointF(14, 142), QPointF(66, 142));
 }
 
 // One phone drawn into its own layer, with its mirror image below `floor`.
-void paintWithReflection(QImage &solid, QImage &reflection, const QTransform &toImage, double floor,
-                         const std::function<void(QPainter &)> &paint) {
-    QImage layer = transparentCanvas(solid.width(), solid.height());
+void PaintWithReflection(QImage& solid, QImage& reflection, const QTransform& toImage, double floor,
+                         const std::function<void(QPainter&)>& paint) {
+    QImage layer = TransparentCanvas(solid.width(), solid.height());
     {
         QPainter p(&layer);
         p.setRenderHint(QPainter::Antialiasing);
         p.setTransform(toImage);
         paint(p);
     }
-    QImage mirror = transparentCanvas(solid.width(), solid.height());
+    QImage mirror = TransparentCanvas(solid.width(), solid.height());
     {
         QPainter m(&mirror);
         m.setRenderHint(QPainter::SmoothPixmapTransform);
@@ -285,35 +287,39 @@ void paintWithReflection(QImage &solid, QImage &reflection, const QTransform &to
     s.drawImage(0, 0, layer);
 }
 
-QImage renderRightPhone(const QTransform &fit) {
-    QImage solid = transparentCanvas(200, 253), reflection = transparentCanvas(200, 253);
+QImage RenderRightPhone(const QTransform& fit) {
+    QImage solid = TransparentCanvas(200, 253), reflection = TransparentCanvas(200, 253);
     // Back phone: open, leaning to the left, standing further away.
     QTransform back;
     back.translate(14, 26);
     back.rotate(-12);
     back.scale(0.93, 0.93);
     const double backFloor = fit.map(back.map(QPointF(80, 210))).y();
-    paintWithReflection(solid, reflection, back * fit, backFloor, [](QPainter &p) {
-        paintSliderPhone(p, true, QColor(240, 120, 60), QColor(255, 210, 120));
-    });
+    PaintWithReflection(solid, reflection, back * fit, backFloor,
+                        [](QPainter& p) { PaintSliderPhone(p, true, QColor(240, 120, 60), QColor(255, 210, 120)); });
     // Front phone: closed and upright, nearer to the camera.
     QTransform front;
     front.translate(98, 78);
     front.scale(1.04, 1.0);
     const double frontFloor = fit.map(front.map(QPointF(0, 150))).y();
-    paintWithReflection(solid, reflection, front * fit, frontFloor, [](QPainter &p) {
-        paintSliderPhone(p, false, QColor(40, 90, 200), QColor(150, 210, 255));
-    });
-    QImage out = hardenAlpha(solid);
-    const QImage faint = ditherAlpha(reflection);
+    PaintWithReflection(solid, reflection, front * fit, frontFloor,
+                        [](QPainter& p) { PaintSliderPhone(p, false, QColor(40, 90, 200), QColor(150, 210, 255)); });
+    QImage out = HardenAlpha(solid);
+    const QImage faint = DitherAlpha(reflection);
     for (int y = 0; y < out.height(); ++y)
         for (int x = 0; x < out.width(); ++x)
             if (qAlpha(out.pixel(x, y)) == 0 && qAlpha(faint.pixel(x, y)) == 255) out.setPixel(x, y, faint.pixel(x, y));
     return out;
 }
 
-} // namespace
+}  // namespace
 
-QImage drawLeftPhone() { return renderFitted(QRect(QPoint(4, 5), QPoint(304, 300)), true, renderLeftPhone); }
+QImage DrawLeftPhone() {
+    return RenderFitted(QRect(QPoint(4, 5), QPoint(304, 300)), true, RenderLeftPhone);
+}
 
-QImage drawRightPhone() { return renderFitted(QRect(QPoint(2, 5), QPoint(182, 252)), false, renderRightPhone); }
+QImage DrawRightPhone() {
+    return RenderFitted(QRect(QPoint(2, 5), QPoint(182, 252)), false, RenderRightPhone);
+}
+
+}  // namespace tessivar::assets::generator

@@ -8,8 +8,10 @@
 
 #include <cmath>
 
-QImage drawSmiley(int size) {
-    QImage image = transparentCanvas(size, size);
+namespace tessivar::assets::generator {
+
+QImage DrawSmiley(int size) {
+    QImage image = TransparentCanvas(size, size);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     const double s = size;
@@ -71,3 +73,5 @@ QImage drawSmiley(int size) {
     p.end();
     return image;
 }
+
+}  // namespace tessivar::assets::generator

@@ -21,7 +21,7 @@ private slots:
 
 private:
     QTemporaryDir prefix;
-    QString entry() const { return prefix.filePath("share/applications/tessivar.desktop"); }
+    QString EntryPath() const { return prefix.filePath("share/applications/tessivar.desktop"); }
 };
 
 void DesktopEntryTest::initTestCase() {
@@ -37,14 +37,14 @@ void DesktopEntryTest::entryIsValid() {
     QVERIFY2(QFile::exists(DESKTOP_FILE_VALIDATE), "desktop-file-validate (desktop-file-utils) is needed");
     QProcess validate;
     validate.setProcessChannelMode(QProcess::MergedChannels);
-    validate.start(DESKTOP_FILE_VALIDATE, {entry()});
+    validate.start(DESKTOP_FILE_VALIDATE, {EntryPath()});
     QVERIFY(validate.waitForFinished(30000));
     const QByteArray report = validate.readAll();
     QVERIFY2(validate.exitCode() == 0 && report.trimmed().isEmpty(), report.constData());
 }
 
 void DesktopEntryTest::entryStartsTessivarWithItsIcon() {
-    QSettings desktop(entry(), QSettings::IniFormat);
+    QSettings desktop(EntryPath(), QSettings::IniFormat);
     desktop.beginGroup("Desktop Entry");
     QCOMPARE(desktop.value("Type").toString(), QString("Application"));
     QCOMPARE(desktop.value("Name").toString(), QString("Tessivar"));

@@ -42,7 +42,7 @@ void EmbeddedAssetsTest::everyPathHoldsItsGeneratedFile() {
     QVERIFY2(resource.open(QIODevice::ReadOnly), qPrintable(path));
     const QByteArray embedded = resource.readAll();
     QVERIFY(!embedded.isEmpty());
-    QVERIFY(embedded == bytes::readFile(QStringLiteral(ASSET_DIR "/") + file));
+    QVERIFY(embedded == tessivar::testing::ReadFile(QStringLiteral(ASSET_DIR "/") + file));
     QCOMPARE(QImage(path).size(), size);
 }
 
@@ -55,7 +55,8 @@ void EmbeddedAssetsTest::backgroundLoadsFromTheResource() {
 void EmbeddedAssetsTest::iconOffersEveryImageSize() {
     const QIcon icon(applicationIcon);
     const QList<QSize> sizes = icon.availableSizes();
-    for (int size : {16, 24, 32, 48, 256}) QVERIFY2(sizes.contains(QSize(size, size)), qPrintable(QString::number(size)));
+    for (int size : {16, 24, 32, 48, 256})
+        QVERIFY2(sizes.contains(QSize(size, size)), qPrintable(QString::number(size)));
     QCOMPARE(icon.pixmap(QSize(16, 16)).size(), QSize(16, 16));
 }
 

@@ -12,42 +12,43 @@
 #include <memory>
 #include <vector>
 
-using namespace bytes;
-
+namespace tessivar::testing {
 namespace {
 
-QString asset(const QString &name) { return QStringLiteral(ASSET_DIR "/") + name; }
+QString Asset(const QString& name) {
+    return QStringLiteral(ASSET_DIR "/") + name;
+}
 
 struct JpegFrame {
     bool jfifFirst = false;
-    int frameMarker = 0; // 0xC0 for baseline
+    int frameMarker = 0;  // 0xC0 for baseline
     int sofCount = 0;
     int precision = 0, width = 0, height = 0;
-    std::vector<int> sampling; // one byte per component: horizontal << 4 | vertical
+    std::vector<int> sampling;  // one byte per component: horizontal << 4 | vertical
     bool reachedScan = false;
 };
 
 // Walks the marker segments up to the first scan.
-JpegFrame readJpeg(const QByteArray &b) {
+JpegFrame ReadJpeg(const QByteArray& b) {
     JpegFrame f;
-    if (be16(b, 0) != 0xFFD8) return f;
+    if (Be16(b, 0) != 0xFFD8) return f;
     qsizetype at = 2;
     bool first = true;
     while (at + 4 <= b.size()) {
-        if (u8(b, at) != 0xFF) return f;
-        const int marker = int(u8(b, at + 1));
-        const qsizetype length = be16(b, at + 2);
+        if (U8(b, at) != 0xFF) return f;
+        const int marker = int(U8(b, at + 1));
+        const qsizetype length = Be16(b, at + 2);
         if (first) f.jfifFirst = marker == 0xE0 && b.mid(at + 4, 5) == QByteArray("JFIF\0", 5);
         first = false;
         const bool isFrame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
         if (isFrame) {
             ++f.sofCount;
             f.frameMarker = marker;
-            f.precision = int(u8(b, at + 4));
-            f.height = int(be16(b, at + 5));
-            f.width = int(be16(b, at + 7));
-            const int components = int(u8(b, at + 9));
-            for (int i = 0; i < components; ++i) f.sampling.push_back(int(u8(b, at + 10 + i * 3 + 1)));
+            f.precision = int(U8(b, at + 4));
+            f.height = int(Be16(b, at + 5));
+            f.width = int(Be16(b, at + 7));
+            const int components = int(U8(b, at + 9));
+            for (int i = 0; i < components; ++i) f.sampling.push_back(int(U8(b, at + 10 + i * 3 + 1)));
         }
         if (marker == 0xDA) {
             f.reachedScan = true;
@@ -73,49 +74,49 @@ struct GifStructure {
     bool trailer = false;
 };
 
-qsizetype skipSubBlocks(const QByteArray &b, qsizetype at) {
-    while (at < b.size() && u8(b, at) != 0) at += 1 + u8(b, at);
+qsizetype SkipSubBlocks(const QByteArray& b, qsizetype at) {
+    while (at < b.size() && U8(b, at) != 0) at += 1 + U8(b, at);
     return at + 1;
 }
 
 // Walks the blocks of a GIF file: screen, global table, extensions, images, trailer.
-GifStructure readGifStructure(const QByteArray &b) {
+GifStructure ReadGifStructure(const QByteArray& b) {
     GifStructure g;
     g.signature = b.left(6);
-    g.width = int(le16(b, 6));
-    g.height = int(le16(b, 8));
-    const std::uint32_t packed = u8(b, 10);
+    g.width = int(Le16(b, 6));
+    g.height = int(Le16(b, 8));
+    const std::uint32_t packed = U8(b, 10);
     g.globalTable = packed & 0x80;
     g.globalTableEntries = g.globalTable ? 2 << (packed & 7) : 0;
     qsizetype at = 13;
     if (g.globalTableEntries == 256)
-        g.entry255 = qRgb(int(u8(b, at + 765)), int(u8(b, at + 766)), int(u8(b, at + 767)));
+        g.entry255 = qRgb(int(U8(b, at + 765)), int(U8(b, at + 766)), int(U8(b, at + 767)));
     at += 3 * g.globalTableEntries;
     while (at < b.size()) {
-        const std::uint32_t block = u8(b, at);
+        const std::uint32_t block = U8(b, at);
         if (block == 0x3B) {
             g.trailer = at == b.size() - 1;
             break;
         }
         if (block == 0x21) {
-            if (u8(b, at + 1) == 0xF9 && u8(b, at + 2) == 4) {
+            if (U8(b, at + 1) == 0xF9 && U8(b, at + 2) == 4) {
                 ++g.controlBlocks;
-                g.transparencyFlag = u8(b, at + 3) & 1;
-                g.transparentIndex = int(u8(b, at + 6));
+                g.transparencyFlag = U8(b, at + 3) & 1;
+                g.transparentIndex = int(U8(b, at + 6));
             }
-            at = skipSubBlocks(b, at + 2);
+            at = SkipSubBlocks(b, at + 2);
         } else if (block == 0x2C) {
             ++g.images;
-            g.imageLeft = int(le16(b, at + 1));
-            g.imageTop = int(le16(b, at + 3));
-            g.imageWidth = int(le16(b, at + 5));
-            g.imageHeight = int(le16(b, at + 7));
-            const std::uint32_t flags = u8(b, at + 9);
+            g.imageLeft = int(Le16(b, at + 1));
+            g.imageTop = int(Le16(b, at + 3));
+            g.imageWidth = int(Le16(b, at + 5));
+            g.imageHeight = int(Le16(b, at + 7));
+            const std::uint32_t flags = U8(b, at + 9);
             g.localTable = flags & 0x80;
             g.interlaced = flags & 0x40;
-            at = skipSubBlocks(b, at + 11); // past the LZW code size byte
+            at = SkipSubBlocks(b, at + 11);  // past the LZW code size byte
         } else {
-            break; // not a GIF block: the trailer check fails
+            break;  // not a GIF block: the trailer check fails
         }
     }
     return g;
@@ -130,14 +131,14 @@ struct GifPixels {
     bool opaque(int x, int y) const { return at(x, y) != 255; }
 };
 
-GifPixels decodeGif(const QString &path) {
+GifPixels DecodeGif(const QString& path) {
     GifPixels out;
     int error = 0;
     const QByteArray name = path.toLocal8Bit();
-    std::unique_ptr<GifFileType, void (*)(GifFileType *)> gif(DGifOpenFileName(name.constData(), &error),
-                                                               [](GifFileType *g) { DGifCloseFile(g, nullptr); });
+    std::unique_ptr<GifFileType, void (*)(GifFileType*)> gif(DGifOpenFileName(name.constData(), &error),
+                                                             [](GifFileType* g) { DGifCloseFile(g, nullptr); });
     if (!gif || DGifSlurp(gif.get()) != GIF_OK || gif->ImageCount < 1 || !gif->SColorMap) return out;
-    const SavedImage &image = gif->SavedImages[0];
+    const SavedImage& image = gif->SavedImages[0];
     out.width = image.ImageDesc.Width;
     out.height = image.ImageDesc.Height;
     out.index.assign(image.RasterBits, image.RasterBits + out.width * out.height);
@@ -148,12 +149,17 @@ GifPixels decodeGif(const QString &path) {
     return out;
 }
 
-int luminance(QRgb c) { return (qRed(c) * 30 + qGreen(c) * 59 + qBlue(c) * 11) / 100; }
+int Luminance(QRgb c) {
+    return (qRed(c) * 30 + qGreen(c) * 59 + qBlue(c) * 11) / 100;
+}
 
 // Opaque column spans of a row, inclusive.
 using Spans = QList<QPair<int, int>>;
 
-} // namespace
+}  // namespace
+}  // namespace tessivar::testing
+
+using namespace tessivar::testing;
 
 class PictureFilesTest : public QObject {
     Q_OBJECT
@@ -188,11 +194,11 @@ void PictureFilesTest::jpegsAreBaselineJfifWithoutSubsampling() {
     QFETCH(QString, file);
     QFETCH(int, width);
     QFETCH(int, height);
-    const JpegFrame f = readJpeg(readFile(asset(file)));
+    const JpegFrame f = ReadJpeg(ReadFile(Asset(file)));
     QVERIFY2(f.jfifFirst, "APP0 JFIF must be the first segment");
     QVERIFY(f.reachedScan);
     QCOMPARE(f.sofCount, 1);
-    QCOMPARE(f.frameMarker, 0xC0); // SOF0, baseline DCT
+    QCOMPARE(f.frameMarker, 0xC0);  // SOF0, baseline DCT
     QCOMPARE(f.precision, 8);
     QCOMPARE(f.width, width);
     QCOMPARE(f.height, height);
@@ -212,7 +218,7 @@ void PictureFilesTest::gifsAreSingleImagesWithWhiteTransparentEntry() {
     QFETCH(QString, file);
     QFETCH(int, width);
     QFETCH(int, height);
-    const GifStructure g = readGifStructure(readFile(asset(file)));
+    const GifStructure g = ReadGifStructure(ReadFile(Asset(file)));
     QCOMPARE(g.signature, QByteArray("GIF89a"));
     QCOMPARE(g.width, width);
     QCOMPARE(g.height, height);
@@ -244,7 +250,7 @@ void PictureFilesTest::gifEdgesCarryNoWhiteFringe_data() {
 // transparency must keep the colour of the object.
 void PictureFilesTest::gifEdgesCarryNoWhiteFringe() {
     QFETCH(QString, file);
-    const GifPixels g = decodeGif(asset(file));
+    const GifPixels g = DecodeGif(Asset(file));
     QVERIFY(g.width > 0);
     int edges = 0, pale = 0;
     for (int y = 0; y < g.height; ++y)
@@ -280,7 +286,7 @@ void PictureFilesTest::linkFaceIsOpaqueExactlyOnItsRows() {
     QFETCH(int, firstRow);
     QFETCH(int, lastRow);
     QFETCH(Spans, spans);
-    const GifPixels g = decodeGif(asset("link-face.gif"));
+    const GifPixels g = DecodeGif(Asset("link-face.gif"));
     QCOMPARE(g.width, 170);
     for (int y = firstRow; y <= lastRow; ++y) {
         Spans found;
@@ -298,11 +304,12 @@ void PictureFilesTest::linkFaceIsOpaqueExactlyOnItsRows() {
 // The captions (dark red, bold) stand on rows 8 to 24 across the middle of the
 // face: that band must be light; the rim along the top and the ends are blue.
 void PictureFilesTest::linkFaceCaptionBandIsLightAndRimBlue() {
-    const GifPixels g = decodeGif(asset("link-face.gif"));
+    const GifPixels g = DecodeGif(Asset("link-face.gif"));
     QCOMPARE(g.height, 30);
     for (int y = 8; y <= 24; ++y)
         for (int x = 40; x <= 130; ++x)
-            QVERIFY2(luminance(g.palette[std::size_t(g.at(x, y))]) > 165, qPrintable(QString("pixel %1,%2").arg(x).arg(y)));
+            QVERIFY2(Luminance(g.palette[std::size_t(g.at(x, y))]) > 165,
+                     qPrintable(QString("pixel %1,%2").arg(x).arg(y)));
     for (const QPoint at : {QPoint(85, 2), QPoint(3, 20), QPoint(166, 20), QPoint(5, 26), QPoint(163, 27)}) {
         const QRgb c = g.palette[std::size_t(g.at(at.x(), at.y()))];
         QVERIFY2(qBlue(c) > qRed(c) + 60, qPrintable(QString("pixel %1,%2").arg(at.x()).arg(at.y())));
@@ -321,7 +328,7 @@ void PictureFilesTest::phonesFillTheirBoxesWithTheirShareOfTransparency() {
     QFETCH(QString, file);
     QFETCH(QRect, box);
     QFETCH(double, transparentShare);
-    const GifPixels g = decodeGif(asset(file));
+    const GifPixels g = DecodeGif(Asset(file));
     QVERIFY(g.width > 0);
     int transparent = 0, left = g.width, right = -1, top = g.height, bottom = -1;
     for (int y = 0; y < g.height; ++y)
@@ -355,7 +362,7 @@ void PictureFilesTest::qtDecodesEveryPictureWithTheSameTransparency() {
     QFETCH(QString, file);
     QFETCH(QByteArray, format);
     QFETCH(QSize, size);
-    QImageReader reader(asset(file));
+    QImageReader reader(Asset(file));
     QCOMPARE(reader.format(), format);
     const QImage image = reader.read();
     QVERIFY2(!image.isNull(), qPrintable(reader.errorString()));
@@ -364,7 +371,7 @@ void PictureFilesTest::qtDecodesEveryPictureWithTheSameTransparency() {
         QVERIFY(!image.hasAlphaChannel());
         return;
     }
-    const GifPixels g = decodeGif(asset(file));
+    const GifPixels g = DecodeGif(Asset(file));
     QVERIFY(image.hasAlphaChannel());
     for (int y = 0; y < size.height(); ++y)
         for (int x = 0; x < size.width(); ++x)
@@ -390,7 +397,7 @@ void PictureFilesTest::pictureColoursSitWhereTheScenesPutThem() {
     QFETCH(QString, file);
     QFETCH(QPoint, at);
     QFETCH(QString, expect);
-    const QImage image(asset(file));
+    const QImage image(Asset(file));
     QVERIFY(!image.isNull());
     // Average a 5 x 5 patch so that grain and JPEG noise do not decide.
     int r = 0, g = 0, b = 0;
