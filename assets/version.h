@@ -15,15 +15,15 @@
 namespace tessivar::assets {
 
 // For QCoreApplication::setApplicationName().
-inline constexpr const char* applicationName = TESSIVAR_APP_NAME;
+inline constexpr const char* kApplicationName = TESSIVAR_APP_NAME;
 // For QCoreApplication::setApplicationVersion().
-inline constexpr const char* applicationVersion = TESSIVAR_APP_VERSION;
+inline constexpr const char* kApplicationVersion = TESSIVAR_APP_VERSION;
 // For QCoreApplication::setOrganizationName().
-inline constexpr const char* organisationName = TESSIVAR_ORGANISATION;
+inline constexpr const char* kOrganisationName = TESSIVAR_ORGANISATION;
 // Title, author and date of making, as the version record's comment carries it.
-inline constexpr const char* creditLine = TESSIVAR_CREDIT_LINE;
+inline constexpr const char* kCreditLine = TESSIVAR_CREDIT_LINE;
 // For QGuiApplication::setDesktopFileName(): the installed tessivar.desktop.
-inline constexpr const char* desktopFileName = "tessivar";
+inline constexpr const char* kDesktopFileName = "tessivar";
 
 }  // namespace tessivar::assets
 #endif

@@ -36,7 +36,7 @@ constexpr LabelDesign kEmailLine    {"Label4", {4800, 1560, 3495, 375}, 3, "E-ma
 constexpr LabelDesign kCommentLine  {"Label3", {4320, 1320, 3015, 255}, 2, "For comment, mistake, suggestion",   kBoldFont,  std::nullopt, Alignment::Left};
 constexpr LabelDesign kRightsNotice {"Label2", {4440, 600, 2535, 255},  1, "Copyright (c) December 2026",        kSmallFont, std::nullopt, Alignment::Center};
 constexpr LabelDesign kTitle        {"Label1", {3240, 240, 4815, 735},  0, "Tessivar by brenmolt",               kTitleFont, std::nullopt, Alignment::Center};
-constexpr ImageDesign kDeskPicture  {"Image1", {240, 120, 2940, 2145}, assets::aboutPicture};
+constexpr ImageDesign kDeskPicture  {"Image1", {240, 120, 2940, 2145}, assets::kAboutPicture};
 
 }  // namespace
 

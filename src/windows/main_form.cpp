@@ -17,8 +17,8 @@ constexpr FontSpec kHeadingFont{"Times New Roman", 12, 700};
 constexpr FontSpec kResultFont{"Times New Roman", 14.25, 700};
 constexpr Colour kLinkColour = 0x000000C0;
 constexpr Colour kHeadingColour = 0x00000080;
-constexpr std::string_view kHandCursor = assets::handCursor;
-constexpr std::string_view kButtonFace = assets::linkFacePicture;
+constexpr std::string_view kLinkCursor = assets::kHandCursor;
+constexpr std::string_view kButtonFace = assets::kLinkFacePicture;
 
 constexpr FormDesign kMainForm{
     .caption = "Tessivar by brenmolt",
@@ -31,19 +31,19 @@ constexpr FormDesign kMainForm{
     .showInTaskbar = true,
     .keyPreview = false,
     .backColour = std::nullopt,
-    .picture = assets::backgroundPicture,
-    .icon = assets::applicationIcon,
+    .picture = assets::kBackgroundPicture,
+    .icon = assets::kApplicationIcon,
     .font = kWindowFont,
 };
 
 // The controls in stacking order, topmost first. Boxes are left, top, width, height in twips.
 constexpr ComboBoxDesign kBrandList     {"Combo2", {1800, 600, 2175, 345}, 3, ComboStyle::ListOnly};
 constexpr ComboBoxDesign kUnitsBox      {"Combo1", {4080, 600, 1575, 345}, 0, ComboStyle::Editable};
-constexpr ImageDesign kRightPhone       {"Image4", {720, 120, 960, 915}, assets::rightPhonePicture};
-constexpr ImageDesign kLeftPhone        {"Image3", {120, 120, 960, 915}, assets::leftPhonePicture};
+constexpr ImageDesign kRightPhone       {"Image4", {720, 120, 960, 915}, assets::kRightPhonePicture};
+constexpr ImageDesign kLeftPhone        {"Image3", {120, 120, 960, 915}, assets::kLeftPhonePicture};
 //                                       name      box                      tab caption           font          colour          alignment          border mouse icon
-constexpr LabelDesign kCloseLink        {"Label5", {3000, 3840, 1815, 255}, 7, "Close",           kHeadingFont, kLinkColour,    Alignment::Center, false, kHandCursor};
-constexpr LabelDesign kAboutLink        {"Label4", {960, 3840, 1815, 255},  6, "About",           kHeadingFont, kLinkColour,    Alignment::Center, false, kHandCursor};
+constexpr LabelDesign kCloseLink        {"Label5", {3000, 3840, 1815, 255}, 7, "Close",           kHeadingFont, kLinkColour,    Alignment::Center, false, kLinkCursor};
+constexpr LabelDesign kAboutLink        {"Label4", {960, 3840, 1815, 255},  6, "About",           kHeadingFont, kLinkColour,    Alignment::Center, false, kLinkCursor};
 constexpr ImageDesign kAboutLinkFace    {"Image2", {960, 3720, 1815, 450}, kButtonFace};
 constexpr ImageDesign kCloseLinkFace    {"Image1", {3000, 3720, 1815, 450}, kButtonFace};
 constexpr LabelDesign kResultArea       {"text1",  {120, 1080, 5535, 2415}, 5, "",                kResultFont,  std::nullopt,   Alignment::Center, true,  ""};

@@ -25,13 +25,13 @@ void EmbeddedAssetsTest::everyPathHoldsItsGeneratedFile_data() {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("file");
     QTest::addColumn<QSize>("size");
-    QTest::newRow("background") << backgroundPicture << "background.jpg" << QSize(400, 365);
-    QTest::newRow("left phone") << leftPhonePicture << "phone-left.gif" << QSize(312, 309);
-    QTest::newRow("right phone") << rightPhonePicture << "phone-right.gif" << QSize(200, 253);
-    QTest::newRow("link face") << linkFacePicture << "link-face.gif" << QSize(170, 30);
-    QTest::newRow("cursor") << handCursor << "hand.cur" << QSize(32, 32);
-    QTest::newRow("icon") << applicationIcon << "tessivar.ico" << QSize(256, 256);
-    QTest::newRow("about") << aboutPicture << "about.jpg" << QSize(500, 375);
+    QTest::newRow("background") << kBackgroundPicture << "background.jpg" << QSize(400, 365);
+    QTest::newRow("left phone") << kLeftPhonePicture << "phone-left.gif" << QSize(312, 309);
+    QTest::newRow("right phone") << kRightPhonePicture << "phone-right.gif" << QSize(200, 253);
+    QTest::newRow("link face") << kLinkFacePicture << "link-face.gif" << QSize(170, 30);
+    QTest::newRow("cursor") << kHandCursor << "hand.cur" << QSize(32, 32);
+    QTest::newRow("icon") << kApplicationIcon << "tessivar.ico" << QSize(256, 256);
+    QTest::newRow("about") << kAboutPicture << "about.jpg" << QSize(500, 375);
 }
 
 void EmbeddedAssetsTest::everyPathHoldsItsGeneratedFile() {
@@ -53,7 +53,7 @@ void EmbeddedAssetsTest::backgroundLoadsFromTheResource() {
 }
 
 void EmbeddedAssetsTest::iconOffersEveryImageSize() {
-    const QIcon icon(applicationIcon);
+    const QIcon icon(kApplicationIcon);
     const QList<QSize> sizes = icon.availableSizes();
     for (int size : {16, 24, 32, 48, 256})
         QVERIFY2(sizes.contains(QSize(size, size)), qPrintable(QString::number(size)));
