@@ -11,6 +11,7 @@ namespace {
 // positions behind its last name stay empty.
 using GroupNames = std::array<std::string_view, BrandTable::kPositions>;
 
+// clang-format off
 // NOKIA: 20 groups, 85 names.
 constexpr GroupNames kNokia[] = {
     {"1600", "2310", "6125 external", "6136 external"},
@@ -93,6 +94,7 @@ constexpr GroupNames kSagem[] = {
     {"X6", "X7", "V75", "V65"},
     {"X3", "X2"},
 };
+// clang-format on
 
 constexpr std::array<std::span<const GroupNames>, kBrandCount> kContents{
     kNokia, kSonyEricson, kMotorola, kSamsung, kSiemens, kLg, kSagem,

@@ -28,6 +28,7 @@ constexpr FormDesign kAbout{
     .font = kTextFont,
 };
 
+// clang-format off
 // The controls in stacking order, topmost first. Boxes are left, top, width, height in twips.
 //                                   name      box                      tab caption                               font        colour        alignment
 constexpr LabelDesign kThanksLine   {"Label6", {4440, 1080, 2535, 255}, 5, "Special Thanks to : KAVELINO",       kSmallFont, std::nullopt, Alignment::Center};
@@ -37,6 +38,7 @@ constexpr LabelDesign kCommentLine  {"Label3", {4320, 1320, 3015, 255}, 2, "For 
 constexpr LabelDesign kRightsNotice {"Label2", {4440, 600, 2535, 255},  1, "Copyright (c) December 2026",        kSmallFont, std::nullopt, Alignment::Center};
 constexpr LabelDesign kTitle        {"Label1", {3240, 240, 4815, 735},  0, "Tessivar by brenmolt",               kTitleFont, std::nullopt, Alignment::Center};
 constexpr ImageDesign kDeskPicture  {"Image1", {240, 120, 2940, 2145}, assets::kAboutPicture};
+// clang-format on
 
 }  // namespace
 

@@ -36,6 +36,7 @@ constexpr FormDesign kMainForm{
     .font = kWindowFont,
 };
 
+// clang-format off
 // The controls in stacking order, topmost first. Boxes are left, top, width, height in twips.
 constexpr ComboBoxDesign kBrandList     {"Combo2", {1800, 600, 2175, 345}, 3, ComboStyle::ListOnly};
 constexpr ComboBoxDesign kUnitsBox      {"Combo1", {4080, 600, 1575, 345}, 0, ComboStyle::Editable};
@@ -50,6 +51,7 @@ constexpr LabelDesign kResultArea       {"text1",  {120, 1080, 5535, 2415}, 5, "
 constexpr LabelDesign kCompatibleHeading{"Label3", {5760, 960, 1695, 255},  4, "Compatible with", kHeadingFont, kHeadingColour, Alignment::Left,   false, ""};
 constexpr LabelDesign kBrandHeading     {"Label2", {1800, 240, 1695, 255},  2, "Cellphone Brand", kHeadingFont, kHeadingColour, Alignment::Left,   false, ""};
 constexpr LabelDesign kUnitsHeading     {"Label1", {4080, 240, 1695, 255},  1, "Units",           kHeadingFont, kHeadingColour, Alignment::Left,   false, ""};
+// clang-format on
 
 }  // namespace
 

@@ -10,6 +10,7 @@
 namespace tessivar::toolkit::detail {
 namespace {
 
+// clang-format off
 constexpr std::array<std::pair<int, std::int16_t>, 22> kNamedKeys{{
     {Qt::Key_Backspace, 8},  {Qt::Key_Tab, 9},       {Qt::Key_Backtab, 9},    {Qt::Key_Clear, 12},
     {Qt::Key_Return, 13},    {Qt::Key_Enter, 13},    {Qt::Key_Shift, 16},     {Qt::Key_Control, 17},
@@ -18,7 +19,9 @@ constexpr std::array<std::pair<int, std::int16_t>, 22> kNamedKeys{{
     {Qt::Key_Home, 36},      {Qt::Key_Print, 44},    {Qt::Key_Insert, 45},    {Qt::Key_Delete, 46},
     {Qt::Key_NumLock, 144},  {Qt::Key_ScrollLock, 145},
 }};
+// clang-format on
 
+// clang-format off
 // Punctuation and shifted digits as they lie on a US keyboard.
 constexpr std::array<std::pair<int, std::int16_t>, 31> kSymbolKeys{{
     {Qt::Key_Exclam, '1'},     {Qt::Key_At, '2'},           {Qt::Key_NumberSign, '3'},
@@ -33,6 +36,7 @@ constexpr std::array<std::pair<int, std::int16_t>, 31> kSymbolKeys{{
     {Qt::Key_Bar, 220},        {Qt::Key_BracketRight, 221}, {Qt::Key_BraceRight, 221},
     {Qt::Key_Apostrophe, 222},
 }};
+// clang-format on
 
 std::optional<std::int16_t> Find(const auto& table, int key) {
     for (const auto& [qtKey, code] : table) {
