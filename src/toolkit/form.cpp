@@ -1,6 +1,7 @@
 #include "toolkit/form.h"
 
 #include "toolkit/click_widget.h"
+#include "toolkit/detail/window_icon.h"
 #include "toolkit/errors.h"
 #include "toolkit/form_impl.h"
 #include "toolkit/keys.h"
@@ -9,7 +10,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
-#include <QIcon>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScreen>
@@ -78,13 +78,7 @@ Qt::WindowFlags WindowFlagsFor(const FormDesign& design, bool owned) {
 
 void Form::Impl::Build() {
     QImage picture = design.picture.empty() ? QImage() : detail::LoadPicture(design.picture);
-    QIcon icon;
-    if (!design.icon.empty()) {
-        icon = QIcon(detail::ToQString(design.icon));
-        if (icon.availableSizes().isEmpty()) {
-            throw RuntimeError("Cannot load icon '" + std::string(design.icon) + "'");
-        }
-    }
+    const detail::WindowIcon icon = design.icon.empty() ? detail::WindowIcon() : detail::WindowIcon::Load(design.icon);
     Form* owner = design.showInTaskbar ? nullptr : detail::OwnerFor(self);
     QWidget* ownerWindow = owner ? owner->window() : nullptr;
     auto built = std::make_unique<FormWindow>(*this, ownerWindow, WindowFlagsFor(design, ownerWindow != nullptr),
@@ -92,7 +86,7 @@ void Form::Impl::Build() {
     built->setWindowTitle(detail::ToQString(design.caption));
     built->setFixedSize(detail::ToPixels(design.clientWidth), detail::ToPixels(design.clientHeight));
     built->setFont(detail::ToQFont(design.font, QApplication::font()));
-    if (!icon.isNull()) built->setWindowIcon(icon);
+    icon.Apply(*built);
 
     // Later siblings lie on top, so the bottom of the stacking order comes
     // first. A control that fails to build takes the others with the window.
