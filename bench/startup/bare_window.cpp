@@ -1,9 +1,12 @@
 // The yardstick: a plain Qt window of the main window's shape, with none of
 // our own layer. Same client size, background picture, pictures, cursor,
-// icon, fonts and control count; both boxes hold 85 entries.
+// fonts and control count; both boxes hold 85 entries. With --with-icon it also
+// gets the program's icon file the plain Qt way, so that the driver can tell
+// the icon's cost from the layer's.
 
 #include <QApplication>
 #include <QComboBox>
+#include <QIcon>
 #include <QLabel>
 #include <QPainter>
 #include <QScreen>
@@ -55,7 +58,9 @@ int main(int argc, char** argv) {
 
     Window window;
     window.setWindowTitle(QStringLiteral("Bare window"));
-    window.setWindowIcon(QIcon(QStringLiteral(":/tessivar/tessivar.ico")));
+    if (QCoreApplication::arguments().contains(QStringLiteral("--with-icon"))) {
+        window.setWindowIcon(QIcon(QStringLiteral(":/tessivar/tessivar.ico")));
+    }
     window.setFixedSize(386, 289);
     window.setFont(Font(13, false));
 

@@ -1,7 +1,9 @@
 // Preloaded into a program under test (LD_PRELOAD), so that the real
 // executable runs unchanged: from inside QApplication's constructor it
 // watches for the first paint of the main window, then prints the time since
-// the process started and the peak resident memory, and closes the window.
+// the process started, the processor time it used and the peak resident
+// memory, and closes the window a
+// moment later, printing the peak memory once more.
 // With TESSIVAR_BENCH_LOOKUPS set it first times Enter in the units box to
 // the result painted. Only this probe reads these variables.
 
@@ -75,6 +77,8 @@ private:
 
 using Clock = std::chrono::steady_clock;
 
+constexpr int kSettleMs = 50;
+
 // Types a unit, presses Enter and waits for the result area's repaint; the
 // units alternate between a group and one that is not found, so that every
 // Enter changes what the result area shows.
@@ -119,10 +123,20 @@ protected:
         qApp->removeEventFilter(this);
         QWidget* window = widget->window();
         QTimer::singleShot(0, this, [window] {
-            std::printf("first_paint_ms=%.2f peak_rss_kib=%ld\n", MillisecondsSinceStart(), PeakResidentKiB());
+            std::printf("first_paint_ms=%.2f cpu_ms=%.2f peak_rss_kib=%ld\n", MillisecondsSinceStart(),
+                        ClockMs(CLOCK_PROCESS_CPUTIME_ID), PeakResidentKiB());
             std::fflush(stdout);
-            if (qEnvironmentVariableIsSet("TESSIVAR_BENCH_LOOKUPS")) TimeEnterToPaint(window, 50);
-            else window->close();  // as the title bar's close would
+            if (qEnvironmentVariableIsSet("TESSIVAR_BENCH_LOOKUPS")) {
+                TimeEnterToPaint(window, 50);
+                return;
+            }
+            // Work put off until after the first paint still counts for
+            // memory: the window stays a moment before it closes.
+            QTimer::singleShot(kSettleMs, window, [window] {
+                std::printf("settled_peak_rss_kib=%ld\n", PeakResidentKiB());
+                std::fflush(stdout);
+                window->close();  // as the title bar's close would
+            });
         });
         return false;
     }

@@ -8,12 +8,12 @@
 #include "toolkit/detail/form_registry.h"
 #include "toolkit/detail/keys.h"
 #include "toolkit/detail/resources.h"
+#include "toolkit/detail/window_icon.h"
 #include "toolkit/detail/window_system.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
-#include <QIcon>
 #include <QKeyEvent>
 #include <QPainter>
 
@@ -80,20 +80,14 @@ Qt::WindowFlags WindowFlagsFor(const FormDesign& design, bool owned) {
 
 void Form::Impl::Build() {
     QImage picture = design.picture.empty() ? QImage() : detail::LoadPicture(design.picture);
-    QIcon icon;
-    if (!design.icon.empty()) {
-        icon = QIcon(detail::ToQString(design.icon));
-        if (icon.availableSizes().isEmpty()) {
-            throw RuntimeError("Cannot load icon '" + std::string(design.icon) + "'");
-        }
-    }
+    const detail::WindowIcon icon = design.icon.empty() ? detail::WindowIcon() : detail::WindowIcon::Load(design.icon);
     QWidget* ownerWindow = design.showInTaskbar ? nullptr : detail::OwnerWindowFor(&self);
     auto built = std::make_unique<FormWindow>(*this, ownerWindow, WindowFlagsFor(design, ownerWindow != nullptr),
                                               std::move(picture));
     built->setWindowTitle(detail::ToQString(design.caption));
     built->setFixedSize(detail::ToPixels(design.clientWidth), detail::ToPixels(design.clientHeight));
     built->setFont(detail::ToQFont(design.font, QApplication::font()));
-    if (!icon.isNull()) built->setWindowIcon(icon);
+    icon.Apply(*built);
 
     // Later siblings lie on top, so the bottom of the stacking order comes
     // first. A control that fails to build takes the others with the window.
