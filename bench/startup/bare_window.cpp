@@ -68,8 +68,8 @@ int main(int argc, char** argv) {
     Text(&window, QRect(272, 16, 113, 17), QStringLiteral("Units"), 16, QColor(0x80, 0, 0), Qt::AlignLeft);
     Text(&window, QRect(120, 16, 113, 17), QStringLiteral("Cellphone Brand"), 16, QColor(0x80, 0, 0), Qt::AlignLeft);
     Text(&window, QRect(384, 64, 113, 17), QStringLiteral("Compatible with"), 16, QColor(0x80, 0, 0), Qt::AlignLeft);
-    QLabel* result = Text(&window, QRect(8, 72, 369, 161), QStringLiteral("\n\nBare\nwindow\nhere"), 19, QColor(),
-                          Qt::AlignHCenter);
+    QLabel* result =
+        Text(&window, QRect(8, 72, 369, 161), QStringLiteral("\n\nBare\nwindow\nhere"), 19, QColor(), Qt::AlignHCenter);
     result->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     Picture(&window, QRect(200, 248, 121, 30), ":/tessivar/link-face.gif");
     Picture(&window, QRect(64, 248, 121, 30), ":/tessivar/link-face.gif");

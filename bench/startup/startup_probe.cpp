@@ -16,13 +16,13 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <unistd.h>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <functional>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -37,7 +37,8 @@ double ClockMs(clockid_t clock) {
 // before it starts the program; without one, from the kernel's start time of
 // the process, at its tick resolution.
 double MillisecondsSinceStart() {
-    if (const char* t0 = std::getenv("TESSIVAR_BENCH_T0_NS")) return ClockMs(CLOCK_MONOTONIC) - std::strtod(t0, nullptr) / 1e6;
+    if (const char* t0 = std::getenv("TESSIVAR_BENCH_T0_NS"))
+        return ClockMs(CLOCK_MONOTONIC) - std::strtod(t0, nullptr) / 1e6;
     QFile stat("/proc/self/stat");
     if (!stat.open(QIODevice::ReadOnly)) return -1;
     const QByteArray line = stat.readAll();
@@ -142,7 +143,9 @@ protected:
     }
 };
 
-void StartProbe() { new FirstPaint; }
+void StartProbe() {
+    new FirstPaint;
+}
 
 }  // namespace
 

@@ -30,7 +30,9 @@ inline constexpr std::array<BrandInfo, kBrandCount> kBrands{{
     {Brand::Sagem, "SAGEM", "Sagem ", 2},
 }};
 
-constexpr const BrandInfo& Info(Brand brand) { return kBrands[static_cast<std::size_t>(brand)]; }
+constexpr const BrandInfo& Info(Brand brand) {
+    return kBrands[static_cast<std::size_t>(brand)];
+}
 
 // The brand whose key equals brandText exactly (case and blanks count,
 // nothing is trimmed), trying the keys in their fixed order; nullopt when

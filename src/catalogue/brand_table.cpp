@@ -6,8 +6,7 @@
 namespace tessivar {
 
 BrandTable::BrandTable(Brand brand)
-    : brand_(brand), groupCount_(Info(brand).groupCount),
-      cells_(static_cast<std::size_t>(groupCount_) * kPositions) {}
+    : brand_(brand), groupCount_(Info(brand).groupCount), cells_(static_cast<std::size_t>(groupCount_) * kPositions) {}
 
 void BrandTable::RefuseIndex(int group, int position) const {
     throw std::out_of_range("subscript out of range: " + std::string(Info(brand_).key) + " cell (" +

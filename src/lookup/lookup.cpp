@@ -3,7 +3,9 @@
 namespace tessivar {
 namespace {
 
-constexpr char AsciiUpper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
+constexpr char AsciiUpper(char c) {
+    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+}
 
 // Equal after upper-casing both sides, without building either copy.
 bool EqualUpperCased(std::string_view a, std::string_view b) {

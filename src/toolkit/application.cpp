@@ -1,12 +1,12 @@
 #include "toolkit/application.h"
 
 #include "toolkit/detail/classic_palette.h"
+#include "toolkit/detail/conversions.h"
 #include "toolkit/detail/display_check.h"
+#include "toolkit/detail/error_path.h"
+#include "toolkit/detail/form_registry.h"
 #include "toolkit/detail/window_system.h"
 #include "toolkit/form.h"
-#include "toolkit/detail/error_path.h"
-#include "toolkit/detail/conversions.h"
-#include "toolkit/detail/form_registry.h"
 
 #include <QApplication>
 #include <QEventLoop>
@@ -22,7 +22,8 @@ Application::Application(ProgramIdentity identity)
     if (!identity.name.empty()) QCoreApplication::setApplicationName(detail::ToQString(identity.name));
     if (!identity.version.empty()) QCoreApplication::setApplicationVersion(detail::ToQString(identity.version));
     if (!identity.organisation.empty()) QCoreApplication::setOrganizationName(detail::ToQString(identity.organisation));
-    if (!identity.desktopFileName.empty()) QGuiApplication::setDesktopFileName(detail::ToQString(identity.desktopFileName));
+    if (!identity.desktopFileName.empty())
+        QGuiApplication::setDesktopFileName(detail::ToQString(identity.desktopFileName));
     // The program ends when no form is loaded, not when no window is visible.
     QApplication::setQuitOnLastWindowClosed(false);
     // A window another client destroys unloads its form, as a close would.

@@ -1,13 +1,13 @@
 #include "toolkit/combo_box.h"
 
-#include "toolkit/detail/single_line_paste.h"
-#include "toolkit/errors.h"
-#include "toolkit/form.h"
 #include "toolkit/detail/conversions.h"
 #include "toolkit/detail/error_path.h"
 #include "toolkit/detail/form_impl.h"
 #include "toolkit/detail/form_registry.h"
 #include "toolkit/detail/keys.h"
+#include "toolkit/detail/single_line_paste.h"
+#include "toolkit/errors.h"
+#include "toolkit/form.h"
 
 #include <QComboBox>
 #include <QKeyEvent>
@@ -85,9 +85,7 @@ private:
         return true;
     }
 
-    void OnActivated() {
-        form_.Raise(owner_.Click);
-    }
+    void OnActivated() { form_.Raise(owner_.Click); }
 
     Form::Impl& form_;
     ComboBox& owner_;

@@ -13,8 +13,8 @@ namespace tessivar::toolkit {
 enum class ComboStyle { Editable, ListOnly };
 
 struct ComboBoxDesign {
-    std::string_view name = {};               // objectName of the widget
-    TwipsRect box = {};                       // kept fixed; the windows give the height a box takes in its font
+    std::string_view name = {};  // objectName of the widget
+    TwipsRect box = {};          // kept fixed; the windows give the height a box takes in its font
     int tabIndex = 0;
     ComboStyle style = ComboStyle::Editable;
 };

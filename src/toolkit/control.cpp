@@ -1,9 +1,9 @@
 #include "toolkit/control.h"
 
-#include "toolkit/errors.h"
 #include "toolkit/detail/conversions.h"
 #include "toolkit/detail/form_impl.h"
 #include "toolkit/detail/form_registry.h"
+#include "toolkit/errors.h"
 
 #include <QWidget>
 
@@ -13,10 +13,11 @@ namespace tessivar::toolkit {
 
 Control::Control(Form& form, const Placement& placement, Build build) : form_(form), placement_(placement) {
     auto& controls = form.impl_->controls;
-    controls.push_back({.build = [this, build = std::move(build)](QWidget* parent) { return build(this->form(), parent); },
-                        .tabIndex = placement.tabIndex,
-                        .focusable = placement.focusable,
-                        .widget = {}});
+    controls.push_back(
+        {.build = [this, build = std::move(build)](QWidget* parent) { return build(this->form(), parent); },
+         .tabIndex = placement.tabIndex,
+         .focusable = placement.focusable,
+         .widget = {}});
     index_ = static_cast<int>(controls.size()) - 1;
 }
 

@@ -27,7 +27,7 @@ protected:
         std::string_view name = {};  // objectName of the widget; the view must outlive the control
         TwipsRect box = {};
         int tabIndex = 0;
-        bool focusable = false;      // takes the focus by Tab and by click, never by the wheel
+        bool focusable = false;  // takes the focus by Tab and by click, never by the wheel
     };
 
     // Makes the control's widget on parent, at each load.

@@ -1,6 +1,5 @@
 #include "toolkit/form.h"
 
-#include "toolkit/errors.h"
 #include "toolkit/detail/click_widget.h"
 #include "toolkit/detail/conversions.h"
 #include "toolkit/detail/error_path.h"
@@ -10,6 +9,7 @@
 #include "toolkit/detail/resources.h"
 #include "toolkit/detail/window_icon.h"
 #include "toolkit/detail/window_system.h"
+#include "toolkit/errors.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -150,7 +150,8 @@ void Form::Show(int modal) {
     auto& d = *impl_;
     if (modal != 0 && modal != kModal) throw RuntimeError("Show: invalid style " + std::to_string(modal));
     if (modal != 0 && d.loaded && d.window->isVisible()) {
-        throw RuntimeError("Show: the form '" + std::string(d.design.caption) + "' is already shown; it cannot be shown modal");
+        throw RuntimeError("Show: the form '" + std::string(d.design.caption) +
+                           "' is already shown; it cannot be shown modal");
     }
     if (!d.loaded) {
         d.Build();

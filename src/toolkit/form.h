@@ -21,16 +21,16 @@ enum class StartUpPosition { CenterOwner, CenterScreen };
 struct FormDesign {
     std::string_view caption = {};
     BorderStyle border = BorderStyle::FixedSingle;
-    bool minButton = true;                    // no form has a maximize button
-    bool controlBox = true;                   // system menu and close button in the title bar
-    int clientWidth = 0, clientHeight = 0;    // twips
+    bool minButton = true;                  // no form has a maximize button
+    bool controlBox = true;                 // system menu and close button in the title bar
+    int clientWidth = 0, clientHeight = 0;  // twips
     StartUpPosition startUpPosition = StartUpPosition::CenterScreen;
     bool showInTaskbar = true;
     bool keyPreview = false;
-    std::optional<Colour> backColour = {};    // none: toolkit default
-    std::string_view picture = {};            // background picture resource, "" for none
-    std::string_view icon = {};               // icon resource, "" for none
-    FontSpec font = {};                       // window font, used by controls that set none (the combo boxes)
+    std::optional<Colour> backColour = {};  // none: toolkit default
+    std::string_view picture = {};          // background picture resource, "" for none
+    std::string_view icon = {};             // icon resource, "" for none
+    FontSpec font = {};                     // window font, used by controls that set none (the combo boxes)
 };
 
 // A top-level window built from its design when loaded, destroyed when

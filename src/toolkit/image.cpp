@@ -1,10 +1,10 @@
 #include "toolkit/image.h"
 
-#include "toolkit/form.h"
 #include "toolkit/detail/click_widget.h"
 #include "toolkit/detail/conversions.h"
 #include "toolkit/detail/error_path.h"
 #include "toolkit/detail/form_impl.h"
+#include "toolkit/form.h"
 
 #include <QPainter>
 

@@ -12,7 +12,7 @@ namespace tessivar::toolkit {
 struct ImageDesign {
     std::string_view name = {};
     TwipsRect box = {};
-    std::string_view picture = {};            // picture resource
+    std::string_view picture = {};  // picture resource
 };
 
 // A windowless picture: never focused, takes clicks over its whole box;

@@ -1,11 +1,11 @@
 #include "toolkit/label.h"
 
-#include "toolkit/form.h"
 #include "toolkit/detail/click_widget.h"
 #include "toolkit/detail/conversions.h"
 #include "toolkit/detail/error_path.h"
 #include "toolkit/detail/form_impl.h"
 #include "toolkit/detail/label_layout.h"
+#include "toolkit/form.h"
 
 #include <QPainter>
 

@@ -12,15 +12,15 @@ namespace tessivar::toolkit {
 
 // A label's design values. The views must outlive the label (string literals).
 struct LabelDesign {
-    std::string_view name = {};               // objectName of the widget
+    std::string_view name = {};  // objectName of the widget
     TwipsRect box = {};
     int tabIndex = 0;
     std::string_view caption = {};
     FontSpec font = {};
-    std::optional<Colour> foreColour = {};    // none: toolkit default text colour (black)
+    std::optional<Colour> foreColour = {};  // none: toolkit default text colour (black)
     Alignment alignment = Alignment::Left;
-    bool border = false;                      // sunken single border drawn inside the box
-    std::string_view mouseIcon = {};          // cursor resource; "" = default pointer
+    bool border = false;              // sunken single border drawn inside the box
+    std::string_view mouseIcon = {};  // cursor resource; "" = default pointer
 };
 
 // A windowless text box: transparent, never focused, takes clicks over its

@@ -58,14 +58,22 @@ About::About()
     title.Click = [this] { TitleClicked(); };
 }
 
-void About::BackgroundClicked() { Unload(); }
+void About::BackgroundClicked() {
+    Unload();
+}
 
-void About::KeyPressed(std::int16_t& /*keyAscii*/) { Unload(); }
+void About::KeyPressed(std::int16_t& /*keyAscii*/) {
+    Unload();
+}
 
 void About::Loaded() {}
 
-void About::PictureClicked() { Unload(); }
+void About::PictureClicked() {
+    Unload();
+}
 
-void About::TitleClicked() { Unload(); }
+void About::TitleClicked() {
+    Unload();
+}
 
 }  // namespace tessivar

@@ -95,7 +95,9 @@ void MainForm::BrandChosen() {
     LoadUnits();
 }
 
-void MainForm::UnitChosen() { SearchCompatibleUnits(); }
+void MainForm::UnitChosen() {
+    SearchCompatibleUnits();
+}
 
 void MainForm::UnitsBoxKeyDown(std::int16_t& keyCode, std::int16_t /*shift*/) {
     if (keyCode == kEnter) SearchCompatibleUnits();
@@ -112,7 +114,9 @@ void MainForm::AboutLinkClicked() {
     about_->Show(Form::kModal);
 }
 
-void MainForm::CloseLinkClicked() { Unload(); }
+void MainForm::CloseLinkClicked() {
+    Unload();
+}
 
 void MainForm::LoadUnits() {
     unitsBox.Clear();

@@ -28,8 +28,8 @@ public:
     About* AboutWindow() const { return about_.get(); }
 
     // Stacking order, topmost first: the order of construction.
-    toolkit::ComboBox brandList;   // list-only
-    toolkit::ComboBox unitsBox;    // editable
+    toolkit::ComboBox brandList;  // list-only
+    toolkit::ComboBox unitsBox;   // editable
     toolkit::Image rightPhone;
     toolkit::Image leftPhone;
     toolkit::Label closeLink;

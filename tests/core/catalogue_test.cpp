@@ -59,8 +59,7 @@ TEST_P(FindBrandTableKey, GivesThatBrandsTable) {
     EXPECT_EQ(FindBrand(row.key), row.brand);
 }
 
-INSTANTIATE_TEST_SUITE_P(Keys, FindBrandTableKey, ::testing::ValuesIn(kBrandRows),
-                         reference::RowName);
+INSTANTIATE_TEST_SUITE_P(Keys, FindBrandTableKey, ::testing::ValuesIn(kBrandRows), reference::RowName);
 
 class FindBrandTableMiss : public ::testing::TestWithParam<reference::NamedText> {};
 
@@ -108,8 +107,10 @@ TEST(Catalogue, EveryGroupIsFilledFromPositionZeroWithoutGaps) {
             EXPECT_TRUE(table.Cell(g, 15).empty());
             bool ended = false;
             for (int p = 0; p < 16; ++p) {
-                if (table.Cell(g, p).empty()) ended = true;
-                else EXPECT_FALSE(ended) << "name behind a gap at position " << p;
+                if (table.Cell(g, p).empty())
+                    ended = true;
+                else
+                    EXPECT_FALSE(ended) << "name behind a gap at position " << p;
             }
         }
     }
@@ -135,9 +136,11 @@ TEST(Catalogue, NamesAreWellFormedAndNeverClashAcrossBrandsOrCase) {
             EXPECT_TRUE(IsWellFormedName(cell)) << '"' << cell << "\" of " << row.name;
             const std::string upper = reference::AsciiUpper(cell);
             const auto [it, fresh] = spellingOfUpperName.emplace(upper, cell);
-            EXPECT_TRUE(fresh || it->second == cell) << row.name << " holds \"" << it->second << "\" and \"" << cell << '"';
+            EXPECT_TRUE(fresh || it->second == cell)
+                << row.name << " holds \"" << it->second << "\" and \"" << cell << '"';
             const auto [owner, first] = brandOfUpperName.emplace(upper, row.name);
-            EXPECT_TRUE(first || owner->second == row.name) << '"' << cell << "\" under " << owner->second << " and " << row.name;
+            EXPECT_TRUE(first || owner->second == row.name)
+                << '"' << cell << "\" under " << owner->second << " and " << row.name;
         }
     }
 }
@@ -146,14 +149,10 @@ TEST(Catalogue, NamesAreWellFormedAndNeverClashAcrossBrandsOrCase) {
 TEST(Catalogue, RepeatedNamesAreExactlyTheKnownOnes) {
     using Cells = std::vector<std::pair<int, int>>;
     const std::map<std::pair<Brand, std::string>, Cells> expected{
-        {{Brand::Nokia, "3200"}, {{1, 3}, {1, 10}}},
-        {{Brand::Nokia, "6234"}, {{6, 2}, {7, 7}}},
-        {{Brand::Motorola, "V547"}, {{0, 3}, {4, 0}}},
-        {{Brand::Motorola, "E398"}, {{5, 0}, {8, 0}}},
-        {{Brand::Samsung, "V200"}, {{3, 0}, {10, 1}}},
-        {{Brand::Samsung, "E630"}, {{4, 0}, {7, 0}}},
-        {{Brand::Samsung, "E830"}, {{4, 1}, {7, 1}}},
-        {{Brand::Siemens, "AX75"}, {{0, 7}, {5, 3}}},
+        {{Brand::Nokia, "3200"}, {{1, 3}, {1, 10}}},   {{Brand::Nokia, "6234"}, {{6, 2}, {7, 7}}},
+        {{Brand::Motorola, "V547"}, {{0, 3}, {4, 0}}}, {{Brand::Motorola, "E398"}, {{5, 0}, {8, 0}}},
+        {{Brand::Samsung, "V200"}, {{3, 0}, {10, 1}}}, {{Brand::Samsung, "E630"}, {{4, 0}, {7, 0}}},
+        {{Brand::Samsung, "E830"}, {{4, 1}, {7, 1}}},  {{Brand::Siemens, "AX75"}, {{0, 7}, {5, 3}}},
     };
     std::map<std::pair<Brand, std::string>, Cells> seen;
     for (const BrandRow& row : kBrandRows) {
@@ -203,8 +202,7 @@ TEST_P(CatalogueCell, HoldsItsName) {
     EXPECT_EQ(FilledCatalogue().Table(row.brand).Cell(row.group, row.position), row.text);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cells, CatalogueCell, ::testing::ValuesIn(kCellRows),
-                         reference::RowName);
+INSTANTIATE_TEST_SUITE_P(Cells, CatalogueCell, ::testing::ValuesIn(kCellRows), reference::RowName);
 
 TEST(Catalogue, SagemWalksGroupByGroupOverEveryPosition) {
     const std::vector<std::string> expected{
@@ -223,14 +221,10 @@ struct FirstOccurrence {
 };
 
 const FirstOccurrence kFirstOccurrences[] = {
-    {"Nokia3200", Brand::Nokia, "3200", 1, 3},
-    {"Nokia6234", Brand::Nokia, "6234", 6, 2},
-    {"Nokia6125", Brand::Nokia, "6125", 7, 4},
-    {"Nokia6125External", Brand::Nokia, "6125 external", 0, 2},
-    {"MotorolaV547", Brand::Motorola, "V547", 0, 3},
-    {"MotorolaE398", Brand::Motorola, "E398", 5, 0},
-    {"SamsungE630", Brand::Samsung, "E630", 4, 0},
-    {"SamsungV200", Brand::Samsung, "V200", 3, 0},
+    {"Nokia3200", Brand::Nokia, "3200", 1, 3},       {"Nokia6234", Brand::Nokia, "6234", 6, 2},
+    {"Nokia6125", Brand::Nokia, "6125", 7, 4},       {"Nokia6125External", Brand::Nokia, "6125 external", 0, 2},
+    {"MotorolaV547", Brand::Motorola, "V547", 0, 3}, {"MotorolaE398", Brand::Motorola, "E398", 5, 0},
+    {"SamsungE630", Brand::Samsung, "E630", 4, 0},   {"SamsungV200", Brand::Samsung, "V200", 3, 0},
     {"SiemensAX75", Brand::Siemens, "AX75", 0, 7},
 };
 
@@ -246,8 +240,7 @@ TEST_P(FirstOccurrenceInWalk, IsItsEarliestCell) {
     EXPECT_EQ(index % 16, row.position);
 }
 
-INSTANTIATE_TEST_SUITE_P(Names, FirstOccurrenceInWalk, ::testing::ValuesIn(kFirstOccurrences),
-                         reference::RowName);
+INSTANTIATE_TEST_SUITE_P(Names, FirstOccurrenceInWalk, ::testing::ValuesIn(kFirstOccurrences), reference::RowName);
 
 TEST(Catalogue, C62SiemensIsASonyEricsonName) {
     const auto holds = [](Brand brand, const std::string& name) {
@@ -295,8 +288,7 @@ TEST_P(CellOutOfRange, IsRefusedFilledOrNot) {
     EXPECT_THROW((void)unfilled.Table(row.brand).Cell(row.group, row.position), std::out_of_range);
 }
 
-INSTANTIATE_TEST_SUITE_P(Reads, CellOutOfRange, ::testing::ValuesIn(kOutOfRange),
-                         reference::RowName);
+INSTANTIATE_TEST_SUITE_P(Reads, CellOutOfRange, ::testing::ValuesIn(kOutOfRange), reference::RowName);
 
 TEST(Catalogue, CornerCellsOfEveryTableCanBeRead) {
     for (const BrandRow& row : kBrandRows) {

@@ -31,7 +31,8 @@ TEST(ListBrandUnits, LgListsItsSixNamesInWalkOrder) {
 TEST(ListBrandUnits, NokiaListsEveryCellOnceInGroupOrder) {
     const Units units = ListBrandUnits(FilledCatalogue(), "NOKIA");
     ASSERT_EQ(units.size(), 85u);
-    EXPECT_EQ(Units(units.begin(), units.begin() + 5), (Units{"1600", "2310", "6125 external", "6136 external", "2600"}));
+    EXPECT_EQ(Units(units.begin(), units.begin() + 5),
+              (Units{"1600", "2310", "6125 external", "6136 external", "2600"}));
     EXPECT_EQ(Units(units.end() - 4, units.end()), (Units{"6510", "2100", "3610", "5210"}));
     EXPECT_EQ(units[7], "3200");
     EXPECT_EQ(units[14], "3200");

@@ -9,7 +9,6 @@
 namespace tessivar {
 namespace {
 
-
 const std::string kNotFound = "\r\n\r\nResult Unkown";
 
 TEST(LookupTexts, NotFoundAndSeparatorAreExact) {
@@ -27,48 +26,101 @@ struct Hit {
 
 const Hit kHits[] = {
     {"SagemLowerX3", "SAGEM", "x3",
-     "Sagem X3,   " "Sagem X2,   "},
+     "Sagem X3,   "
+     "Sagem X2,   "},
     {"SagemX2KeepsItsPosition", "SAGEM", "X2",
-     "Sagem X3,   " "Sagem X2,   "},
+     "Sagem X3,   "
+     "Sagem X2,   "},
     {"LgLowerC1400", "LG", "c1400",
-     "LG C1400,   " "LG 7020,   "},
+     "LG C1400,   "
+     "LG 7020,   "},
     {"LgLowerLg5210", "LG", "lg5210",
-     "LG LG5200,   " "LG LG5210,   "},
+     "LG LG5200,   "
+     "LG LG5210,   "},
     {"Nokia3200ListsItTwice", "NOKIA", "3200",
-     "Nokia 2600,   " "Nokia 2650,   " "Nokia 2652,   " "Nokia 3200,   " "Nokia 5140,   " "Nokia 6220,   "
-     "Nokia 7250i,   " "Nokia 3100,   " "Nokia 3120,   " "Nokia 6100,   " "Nokia 3200,   " "Nokia 5100,   "
-     "Nokia 6610,   " "Nokia 6610i,   " "Nokia 7210,   "},
+     "Nokia 2600,   "
+     "Nokia 2650,   "
+     "Nokia 2652,   "
+     "Nokia 3200,   "
+     "Nokia 5140,   "
+     "Nokia 6220,   "
+     "Nokia 7250i,   "
+     "Nokia 3100,   "
+     "Nokia 3120,   "
+     "Nokia 6100,   "
+     "Nokia 3200,   "
+     "Nokia 5100,   "
+     "Nokia 6610,   "
+     "Nokia 6610i,   "
+     "Nokia 7210,   "},
     {"Nokia6234FindsGroup6NotGroup7", "NOKIA", "6234",
-     "Nokia 5300,   " "Nokia 6233,   " "Nokia 6234,   " "Nokia 7370,   " "Nokia E50,   "},
-    {"Nokia8310AloneInItsGroup", "NOKIA", "8310",
-     "Nokia 8310,   "},
+     "Nokia 5300,   "
+     "Nokia 6233,   "
+     "Nokia 6234,   "
+     "Nokia 7370,   "
+     "Nokia E50,   "},
+    {"Nokia8310AloneInItsGroup", "NOKIA", "8310", "Nokia 8310,   "},
     {"Nokia5210InTheLastGroup", "NOKIA", "5210",
-     "Nokia 2100,   " "Nokia 3610,   " "Nokia 5210,   "},
+     "Nokia 2100,   "
+     "Nokia 3610,   "
+     "Nokia 5210,   "},
     {"SamsungV200FindsGroup3NotGroup10", "SAMSUNG", "V200",
-     "Samsung V200,   " "Samsung P100,   " "Samsung P400,   "},
+     "Samsung V200,   "
+     "Samsung P100,   "
+     "Samsung P400,   "},
     {"SamsungE830FindsGroup4NotGroup7", "SAMSUNG", "e830",
-     "Samsung E630,   " "Samsung E830,   "},
+     "Samsung E630,   "
+     "Samsung E830,   "},
     {"MotorolaE398FindsGroup5NotGroup8", "MOTOROLA", "E398",
-     "Motorola E398,   " "Motorola V360,   "},
+     "Motorola E398,   "
+     "Motorola V360,   "},
     {"MotorolaLowerV547FindsGroup0NotGroup4", "MOTOROLA", "v547",
-     "Motorola V300,   " "Motorola V500,   " "Motorola V525,   " "Motorola V547,   " "Motorola V550,   "},
+     "Motorola V300,   "
+     "Motorola V500,   "
+     "Motorola V525,   "
+     "Motorola V547,   "
+     "Motorola V550,   "},
     {"SiemensAX75FindsGroup0NotGroup5", "SIEMENS", "AX75",
-     "Siemens A60,   " "Siemens A62,   " "Siemens A65,   " "Siemens C60,   " "Siemens M55,   "
-     "Siemens MC60,   " "Siemens A75,   " "Siemens AX75,   "},
+     "Siemens A60,   "
+     "Siemens A62,   "
+     "Siemens A65,   "
+     "Siemens C60,   "
+     "Siemens M55,   "
+     "Siemens MC60,   "
+     "Siemens A75,   "
+     "Siemens AX75,   "},
     {"Nokia6125IsNot6125External", "NOKIA", "6125",
-     "Nokia 6060,   " "Nokia 6101,   " "Nokia 6102,   " "Nokia 6103,   " "Nokia 6125,   " "Nokia 6136,   "
-     "Nokia 6151,   " "Nokia 6234,   " "Nokia 7360,   "},
+     "Nokia 6060,   "
+     "Nokia 6101,   "
+     "Nokia 6102,   "
+     "Nokia 6103,   "
+     "Nokia 6125,   "
+     "Nokia 6136,   "
+     "Nokia 6151,   "
+     "Nokia 6234,   "
+     "Nokia 7360,   "},
     {"NokiaUpper6125External", "NOKIA", "6125 EXTERNAL",
-     "Nokia 1600,   " "Nokia 2310,   " "Nokia 6125 external,   " "Nokia 6136 external,   "},
+     "Nokia 1600,   "
+     "Nokia 2310,   "
+     "Nokia 6125 external,   "
+     "Nokia 6136 external,   "},
     {"MotorolaUpperV300ExternalKeepsCatalogueCase", "MOTOROLA", "V300 EXTERNAL",
-     "Motorola v300 External,   " "Motorola v500 External,   " "Motorola v525 External,   "
-     "Motorola v550 External,   " "Motorola v600 External,   "},
+     "Motorola v300 External,   "
+     "Motorola v500 External,   "
+     "Motorola v525 External,   "
+     "Motorola v550 External,   "
+     "Motorola v600 External,   "},
     {"MotorolaMixedCaseV180Big", "MOTOROLA", "v180 bIG",
-     "Motorola C650,   " "Motorola C380,   " "Motorola V180 Big,   "},
+     "Motorola C650,   "
+     "Motorola C380,   "
+     "Motorola V180 Big,   "},
     {"SamsungLowerS100SmallLcd", "SAMSUNG", "s100 small lcd",
-     "Samsung Q200,   " "Samsung V200,   " "Samsung S100 small LCD,   "},
+     "Samsung Q200,   "
+     "Samsung V200,   "
+     "Samsung S100 small LCD,   "},
     {"SonyEricsonC62Siemens", "SONY ERICSON", "C62 Siemens",
-     "Sony Ericson J300,   " "Sony Ericson C62 Siemens,   "},
+     "Sony Ericson J300,   "
+     "Sony Ericson C62 Siemens,   "},
 };
 
 class ComposeLookupResultHit : public ::testing::TestWithParam<Hit> {};
@@ -78,8 +130,7 @@ TEST_P(ComposeLookupResultHit, ListsTheWholeGroup) {
     EXPECT_EQ(ComposeLookupResult(FilledCatalogue(), hit.brand, hit.unit), hit.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Units, ComposeLookupResultHit, ::testing::ValuesIn(kHits),
-                         reference::RowName);
+INSTANTIATE_TEST_SUITE_P(Units, ComposeLookupResultHit, ::testing::ValuesIn(kHits), reference::RowName);
 
 TEST(ComposeLookupResult, ShortestAndLongestResultsHaveTheirLengths) {
     EXPECT_EQ(ComposeLookupResult(FilledCatalogue(), "SAGEM", "x3").size(), 24u);
@@ -123,7 +174,9 @@ const Miss kMisses[] = {
     {"UnitNotFoundText", "SAGEM", "\r\n\r\nResult Unkown"},
     {"UmlautBefore", "SAGEM", "\xC3\x84X3"},
     {"CombiningMarkBehind", "SAGEM", "x3\xCC\x81"},
-    {"CombiningMarkInside", "SAGEM", "x\xCC\x88" "3"},
+    {"CombiningMarkInside", "SAGEM",
+     "x\xCC\x88"
+     "3"},
     {"RightToLeftMarkBefore", "SAGEM", "\xE2\x80\x8FX3"},
     {"HebrewText", "SAGEM", "\xD7\x90\xD7\x91"},
     {"ArabicDigits", "NOKIA", "\xD9\xA6\xD9\xA6\xD9\xA1\xD9\xA0"},
@@ -131,7 +184,9 @@ const Miss kMisses[] = {
     {"EmojiBehind", "SAGEM", "X3\xF0\x9F\x93\xB1"},
     {"FullWidthX3", "SAGEM", "\xEF\xBC\xB8\xEF\xBC\x93"},
     // Unicode would upper-case U+017F LONG S to S; the comparison folds a to z only.
-    {"LongSForS", "SAMSUNG", "\xC5\xBF" "500"},
+    {"LongSForS", "SAMSUNG",
+     "\xC5\xBF"
+     "500"},
     {"DotlessIForI", "NOKIA", "6610\xC4\xB1"},
     {"InvalidUtf8", "SAGEM", "\xFF\xFE"},
     {"LoneContinuationByte", "SAGEM", "X\x80"},
@@ -147,8 +202,7 @@ TEST_P(ComposeLookupResultMiss, GivesTheNotFoundText) {
     EXPECT_EQ(ComposeLookupResult(FilledCatalogue(), miss.brand, miss.unit), kNotFound);
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, ComposeLookupResultMiss, ::testing::ValuesIn(kMisses),
-                         reference::RowName);
+INSTANTIATE_TEST_SUITE_P(Texts, ComposeLookupResultMiss, ::testing::ValuesIn(kMisses), reference::RowName);
 
 class ComposeLookupResultNonKey : public ::testing::TestWithParam<reference::NamedText> {};
 
@@ -201,7 +255,8 @@ TEST(ComposeLookupResult, NamesWithABlankAroundOrUnderAnAlteredKeyAreNotFound) {
 TEST(ComposeLookupResult, EmptyAndBlankUnitsAreNotFoundUnderEveryBrand) {
     for (const auto& ref : reference::Brands()) {
         for (const std::string_view unit : {"", " ", "  ", "              ", "\t"}) {
-            EXPECT_EQ(ComposeLookupResult(FilledCatalogue(), ref.key, unit), kNotFound) << ref.key << " / \"" << unit << '"';
+            EXPECT_EQ(ComposeLookupResult(FilledCatalogue(), ref.key, unit), kNotFound)
+                << ref.key << " / \"" << unit << '"';
         }
     }
 }

@@ -185,5 +185,4 @@ std::string AsciiLower(std::string text) {
     return text;
 }
 
-
 }  // namespace tessivar::reference

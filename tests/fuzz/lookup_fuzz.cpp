@@ -10,8 +10,8 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -88,8 +88,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Check(tessivar::kBrands[selector].key, text);
     } else {
         const std::size_t nul = text.find('\0');
-        if (nul == std::string_view::npos) Check(text, {});
-        else Check(text.substr(0, nul), text.substr(nul + 1));
+        if (nul == std::string_view::npos)
+            Check(text, {});
+        else
+            Check(text.substr(0, nul), text.substr(nul + 1));
     }
     return 0;
 }

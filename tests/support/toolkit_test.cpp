@@ -27,11 +27,17 @@ std::string_view Files::Cursor(const QString& name, const QImage& image, int hot
     const int size = 32;
     QByteArray bytes;
     const auto u8 = [&bytes](int v) { bytes.append(static_cast<char>(v & 0xFF)); };
-    const auto u16 = [&u8](int v) { u8(v); u8(v >> 8); };
-    const auto u32 = [&u16](int v) { u16(v); u16(v >> 16); };
+    const auto u16 = [&u8](int v) {
+        u8(v);
+        u8(v >> 8);
+    };
+    const auto u32 = [&u16](int v) {
+        u16(v);
+        u16(v >> 16);
+    };
     const int pixelBytes = size * size * 4;
     const int maskBytes = size * size / 8;
-    u16(0), u16(2), u16(1);                              // reserved, type cursor, one image
+    u16(0), u16(2), u16(1);                                  // reserved, type cursor, one image
     u8(size), u8(size), u8(0), u8(0), u16(hotX), u16(hotY);  // directory entry
     u32(40 + pixelBytes + maskBytes), u32(22);
     u32(40), u32(size), u32(size * 2), u16(1), u16(32), u32(0), u32(pixelBytes + maskBytes);
@@ -104,8 +110,7 @@ QRect BoundsOf(const QImage& image, const QRect& area, IsInk isInk) {
 
 QRect InkBounds(const QImage& image, const QRect& area, QColor background, int tolerance) {
     const QRgb ground = background.rgb();
-    return BoundsOf(image, area,
-                    [&](int x, int y) { return ColourDistance(image.pixel(x, y), ground) > tolerance; });
+    return BoundsOf(image, area, [&](int x, int y) { return ColourDistance(image.pixel(x, y), ground) > tolerance; });
 }
 
 QRect InkBounds(const QImage& with, const QImage& without, const QRect& area) {

@@ -5,10 +5,10 @@
 // helpers (window_test.h) build on these.
 
 #include <QColor>
-#include <QRgb>
 #include <QImage>
 #include <QPoint>
 #include <QRect>
+#include <QRgb>
 #include <QString>
 #include <QTemporaryDir>
 

@@ -1,8 +1,8 @@
 #include "window_test.h"
 
 #include "toolkit/combo_box.h"
-#include "toolkit/label.h"
 #include "toolkit/detail/conversions.h"
+#include "toolkit/label.h"
 #include "windows/about.h"
 #include "windows/main_form.h"
 
@@ -116,9 +116,13 @@ int RunSuite(QObject& suite, int argc, char** argv) {
     return status;
 }
 
-toolkit::Application& TheApplication() { return *application; }
+toolkit::Application& TheApplication() {
+    return *application;
+}
 
-QRect Pixels(const toolkit::TwipsRect& box) { return toolkit::detail::ToPixels(box); }
+QRect Pixels(const toolkit::TwipsRect& box) {
+    return toolkit::detail::ToPixels(box);
+}
 
 QWidget* TopLevel(const toolkit::Form& form) {
     QWidget* client = form.window();
@@ -130,7 +134,9 @@ QWidget* Control(const toolkit::Form& form, const char* name) {
     return top ? top->findChild<QWidget*>(QString::fromLatin1(name)) : nullptr;
 }
 
-QComboBox* BoxWidget(const toolkit::ComboBox& box) { return qobject_cast<QComboBox*>(box.widget()); }
+QComboBox* BoxWidget(const toolkit::ComboBox& box) {
+    return qobject_cast<QComboBox*>(box.widget());
+}
 
 bool ShowAndActivate(toolkit::Form& form) {
     form.Show();
@@ -222,9 +228,13 @@ bool WithAboutOpen(MainForm& main, const std::function<void(About&)>& whileOpen,
     return shown;
 }
 
-void WhenIdle(std::function<void()> action) { QTimer::singleShot(0, qApp, std::move(action)); }
+void WhenIdle(std::function<void()> action) {
+    QTimer::singleShot(0, qApp, std::move(action));
+}
 
-QImage Render(const toolkit::Form& form) { return toolkit::testing::Grab(form.window()); }
+QImage Render(const toolkit::Form& form) {
+    return toolkit::testing::Grab(form.window());
+}
 
 QImage Picture(const char* resource) {
     return QImage(QString::fromLatin1(resource)).convertToFormat(QImage::Format_ARGB32);
@@ -295,9 +305,7 @@ StackReport CheckPictureStack(const QImage& render, const QImage& background,
                     decided = true;
                     shown = i;
                     break;
-                case Cover::Transparent:
-                    ++through;
-                    break;
+                case Cover::Transparent: ++through; break;
                 case Cover::Mixed:
                     allowed.Add(opaque);
                     mixedAbove = true;
@@ -335,7 +343,11 @@ StackReport CheckPictureStack(const QImage& render, const QImage& background,
     return report;
 }
 
-long ResidentKiB() { return StatusKiB("VmRSS"); }
-long PeakResidentKiB() { return StatusKiB("VmHWM"); }
+long ResidentKiB() {
+    return StatusKiB("VmRSS");
+}
+long PeakResidentKiB() {
+    return StatusKiB("VmHWM");
+}
 
 }  // namespace tessivar::testing

@@ -6,8 +6,8 @@
 
 #include "support/toolkit_test.h"
 #include "toolkit/application.h"
-#include "toolkit/form.h"
 #include "toolkit/design_values.h"
+#include "toolkit/form.h"
 
 #include <QColor>
 #include <QImage>
@@ -27,13 +27,13 @@ class QComboBox;
 namespace tessivar::toolkit {
 class ComboBox;
 class Label;
-}
+}  // namespace tessivar::toolkit
 class QObject;
 
 namespace tessivar {
 class About;
 class MainForm;
-}
+}  // namespace tessivar
 
 namespace tessivar::testing {
 
@@ -47,10 +47,10 @@ int RunSuite(QObject& suite, int argc, char** argv);
 // The Application that RunSuite made.
 toolkit::Application& TheApplication();
 
-#define TESSIVAR_WINDOW_TEST_MAIN(Suite)                            \
-    int main(int argc, char** argv) {                               \
-        Suite suite;                                                \
-        return tessivar::testing::RunSuite(suite, argc, argv);      \
+#define TESSIVAR_WINDOW_TEST_MAIN(Suite)                       \
+    int main(int argc, char** argv) {                          \
+        Suite suite;                                           \
+        return tessivar::testing::RunSuite(suite, argc, argv); \
     }
 
 // Design twips to pixels, rounded as the layer rounds them.
@@ -136,11 +136,11 @@ StackReport CheckPictureStack(const QImage& render, const QImage& background,
 // caption emptied, and with the label hidden.
 struct LabelDrawing {
     QRect box;
-    QRect frame;        // what it draws without text; empty for a transparent label without a border
-    int frameSides = 0; // sides of the box whose outermost line holds some of it
+    QRect frame;                  // what it draws without text; empty for a transparent label without a border
+    int frameSides = 0;           // sides of the box whose outermost line holds some of it
     bool frameInsideRing = true;  // all of it within two pixels of the box's edge
-    QRect ink;          // what its caption adds
-    QRgb inkColour = 0; // the caption's pixel farthest from what lies below it: the pen in the strokes' cores
+    QRect ink;                    // what its caption adds
+    QRgb inkColour = 0;           // the caption's pixel farthest from what lies below it: the pen in the strokes' cores
 };
 LabelDrawing ReadLabel(const toolkit::Form& form, toolkit::Label& label);
 

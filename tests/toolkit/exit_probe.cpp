@@ -22,8 +22,11 @@ using namespace tessivar::toolkit;
 namespace {
 
 constexpr FormDesign kOwner{.caption = "Owner", .clientWidth = 3000, .clientHeight = 1500};
-constexpr FormDesign kOwned{.caption = "Owned", .clientWidth = 1500, .clientHeight = 750,
-                            .startUpPosition = StartUpPosition::CenterOwner, .showInTaskbar = false};
+constexpr FormDesign kOwned{.caption = "Owned",
+                            .clientWidth = 1500,
+                            .clientHeight = 750,
+                            .startUpPosition = StartUpPosition::CenterOwner,
+                            .showInTaskbar = false};
 
 // A form with a control, as every window has.
 class LabelledForm : public Form {
@@ -53,7 +56,8 @@ int main(int argc, char** argv) {
     const char* scenario = argv[1];
     Application app({.name = "Exit probe"});
     // A failure ends the probe with status 1 and says why, never with a box that waits.
-    Application::SetErrorReport([](const std::string& message) { std::fprintf(stderr, "report: %s\n", message.c_str()); });
+    Application::SetErrorReport(
+        [](const std::string& message) { std::fprintf(stderr, "report: %s\n", message.c_str()); });
     owner.Load = [scenario] {
         QTimer::singleShot(0, owner.window(), [scenario] {
             owner.owned = std::make_unique<LabelledForm>(kOwned);

@@ -69,10 +69,13 @@ private:
     // A form with an editable box (tab index 0) and a list-only box (1);
     // every event of either goes to log.
     struct Fixture {
-        Form form{{.caption = "Boxes", .clientWidth = 300 * kTwipsPerPixel, .clientHeight = 100 * kTwipsPerPixel,
+        Form form{{.caption = "Boxes",
+                   .clientWidth = 300 * kTwipsPerPixel,
+                   .clientHeight = 100 * kTwipsPerPixel,
                    .font = {"Times New Roman", 9.75, 400}}};
         ComboBox units{form, {.name = "units", .box = {150, 150, 1575, 345}, .tabIndex = 0}};
-        ComboBox brands{form, {.name = "brands", .box = {1800, 150, 2175, 345}, .tabIndex = 1, .style = ComboStyle::ListOnly}};
+        ComboBox brands{
+            form, {.name = "brands", .box = {1800, 150, 2175, 345}, .tabIndex = 1, .style = ComboStyle::ListOnly}};
         Log log;
     };
     void Watch(ComboBox& box, const QString& name);
@@ -167,7 +170,9 @@ void ComboBoxTest::shouldRaiseClickBeforeSetListIndexReturns() {
     ComboBox& brands = fixture_->brands;
     bool inside = false;
     Log order;
-    brands.Click = [&] { order << QStringLiteral("Click %1 %2").arg(inside).arg(QString::fromStdString(brands.Text())); };
+    brands.Click = [&] {
+        order << QStringLiteral("Click %1 %2").arg(inside).arg(QString::fromStdString(brands.Text()));
+    };
     fixture_->form.Load = [&] {
         brands.AddItem("NOKIA");
         brands.AddItem("SAGEM");
@@ -270,11 +275,16 @@ void ComboBoxTest::shouldRaiseKeyDownThenKeyPress() {
 void ComboBoxTest::shouldNotChooseAnEntryFromTypedText_data() {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("then");
-    QTest::newRow("an entry's text, Enter") << "X3" << "Enter";
-    QTest::newRow("an entry's text, Tab") << "X3" << "Tab";
-    QTest::newRow("an entry's text in other case, Tab") << "x3" << "Tab";
-    QTest::newRow("an entry's text, list opened and closed") << "X3" << "list";
-    QTest::newRow("an entry's text, focus taken by a click") << "X3" << "click";
+    QTest::newRow("an entry's text, Enter") << "X3"
+                                            << "Enter";
+    QTest::newRow("an entry's text, Tab") << "X3"
+                                          << "Tab";
+    QTest::newRow("an entry's text in other case, Tab") << "x3"
+                                                        << "Tab";
+    QTest::newRow("an entry's text, list opened and closed") << "X3"
+                                                             << "list";
+    QTest::newRow("an entry's text, focus taken by a click") << "X3"
+                                                             << "click";
 }
 
 void ComboBoxTest::shouldNotChooseAnEntryFromTypedText() {
@@ -392,7 +402,9 @@ void ComboBoxTest::shouldRefuseOperationsWhileUnloaded() {
 }
 
 void ComboBoxTest::shouldPassTextAsUtf8() {
-    const std::string name = "Gr\xC3\xBC\xC3\x9F" "e";
+    const std::string name =
+        "Gr\xC3\xBC\xC3\x9F"
+        "e";
     ComboBox& brands = fixture_->brands;
     fixture_->form.Show();
     brands.AddItem(name);
@@ -420,16 +432,36 @@ void ComboBoxTest::shouldCutPastedOrDroppedTextAtItsFirstLineBreak_data() {
     QTest::addColumn<QString>("after");
     QTest::addColumn<int>("cursorAfter");
     //                                               how       before cursor text          after      cursor after
-    QTest::newRow("LF at the end")               << "ctrl+v" << ""   << 0 << "6610\n"      << "6610"    << 4;
-    QTest::newRow("CR LF at the end")            << "ctrl+v" << ""   << 0 << "6610\r\n"    << "6610"    << 4;
-    QTest::newRow("two lines")                   << "ctrl+v" << ""   << 0 << "6610\nfoo"   << "6610"    << 4;
-    QTest::newRow("lone CR inside")              << "ctrl+v" << ""   << 0 << "66\r10"      << "66"      << 2;
-    QTest::newRow("blanks before, inside, after")<< "ctrl+v" << ""   << 0 << " 66 10 \n"   << " 66 10 " << 7;
-    QTest::newRow("no break: all of it")         << "ctrl+v" << "ab" << 1 << "XY"          << "aXYb"    << 3;
-    QTest::newRow("into the middle")             << "ctrl+v" << "ab" << 1 << "X\nY"        << "aXb"     << 2;
-    QTest::newRow("break first")                 << "ctrl+v" << "ab" << 2 << "\r\nfoo"     << "ab"      << 2;
-    QTest::newRow("shift+insert")                << "shift+insert" << "" << 0 << "6610\r\n7210" << "6610" << 4;
-    QTest::newRow("dropped")                     << "drop"   << ""   << 0 << "6610\nfoo"   << "6610"    << 4;
+    QTest::newRow("LF at the end") << "ctrl+v"
+                                   << "" << 0 << "6610\n"
+                                   << "6610" << 4;
+    QTest::newRow("CR LF at the end") << "ctrl+v"
+                                      << "" << 0 << "6610\r\n"
+                                      << "6610" << 4;
+    QTest::newRow("two lines") << "ctrl+v"
+                               << "" << 0 << "6610\nfoo"
+                               << "6610" << 4;
+    QTest::newRow("lone CR inside") << "ctrl+v"
+                                    << "" << 0 << "66\r10"
+                                    << "66" << 2;
+    QTest::newRow("blanks before, inside, after") << "ctrl+v"
+                                                  << "" << 0 << " 66 10 \n"
+                                                  << " 66 10 " << 7;
+    QTest::newRow("no break: all of it") << "ctrl+v"
+                                         << "ab" << 1 << "XY"
+                                         << "aXYb" << 3;
+    QTest::newRow("into the middle") << "ctrl+v"
+                                     << "ab" << 1 << "X\nY"
+                                     << "aXb" << 2;
+    QTest::newRow("break first") << "ctrl+v"
+                                 << "ab" << 2 << "\r\nfoo"
+                                 << "ab" << 2;
+    QTest::newRow("shift+insert") << "shift+insert"
+                                  << "" << 0 << "6610\r\n7210"
+                                  << "6610" << 4;
+    QTest::newRow("dropped") << "drop"
+                             << "" << 0 << "6610\nfoo"
+                             << "6610" << 4;
 }
 
 void ComboBoxTest::shouldCutPastedOrDroppedTextAtItsFirstLineBreak() {
@@ -457,8 +489,10 @@ void ComboBoxTest::shouldCutPastedOrDroppedTextAtItsFirstLineBreak() {
         QApplication::sendEvent(edit, &drop);
     } else {
         QApplication::clipboard()->setText(text);
-        if (how == "ctrl+v") Key(Qt::Key_V, Qt::ControlModifier);
-        else Key(Qt::Key_Insert, Qt::ShiftModifier);
+        if (how == "ctrl+v")
+            Key(Qt::Key_V, Qt::ControlModifier);
+        else
+            Key(Qt::Key_Insert, Qt::ShiftModifier);
     }
     QCOMPARE(QString::fromStdString(units.Text()), after);
     QCOMPARE(edit->cursorPosition(), cursorAfter);

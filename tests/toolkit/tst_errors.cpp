@@ -34,8 +34,11 @@ void Say(const std::string& line) {
 }
 
 constexpr FormDesign kMain{.caption = "Main", .clientWidth = 3000, .clientHeight = 1500};
-constexpr FormDesign kDialog{.caption = "Dialog", .clientWidth = 1500, .clientHeight = 750,
-                             .startUpPosition = StartUpPosition::CenterOwner, .showInTaskbar = false};
+constexpr FormDesign kDialog{.caption = "Dialog",
+                             .clientWidth = 1500,
+                             .clientHeight = 750,
+                             .startUpPosition = StartUpPosition::CenterOwner,
+                             .showInTaskbar = false};
 
 // Runs body once the form's window is up, from the event loop.
 void Later(Form& form, std::function<void()> body) {
@@ -61,16 +64,15 @@ using Scenario = std::function<int(Application&)>;
 
 const std::map<std::string, Scenario>& Scenarios() {
     static const std::map<std::string, Scenario> scenarios{
-        {"unload-last", [](Application& app) {
-             return RunMain(app, [](Forms& f) { Later(f.main, [&f] { f.main.Unload(); }); });
-         }},
-        {"close-from-title-bar", [](Application& app) {
+        {"unload-last",
+         [](Application& app) { return RunMain(app, [](Forms& f) { Later(f.main, [&f] { f.main.Unload(); }); }); }},
+        {"close-from-title-bar",
+         [](Application& app) {
              return RunMain(app, [](Forms& f) { Later(f.main, [&f] { f.main.window()->close(); }); });
          }},
-        {"unload-from-load", [](Application& app) {
-             return RunMain(app, [](Forms& f) { f.main.Unload(); });
-         }},
-        {"modal-then-last", [](Application& app) {
+        {"unload-from-load", [](Application& app) { return RunMain(app, [](Forms& f) { f.main.Unload(); }); }},
+        {"modal-then-last",
+         [](Application& app) {
              return RunMain(app, [](Forms& f) {
                  f.dialog.Load = [&f] { Later(f.dialog, [&f] { f.dialog.Unload(); }); };
                  Later(f.main, [&f] {
@@ -80,13 +82,11 @@ const std::map<std::string, Scenario>& Scenarios() {
                  });
              });
          }},
-        {"failed-operation", [](Application& app) {
-             return RunMain(app, [](Forms& f) { f.box.SetListIndex(5); });
-         }},
-        {"exception-in-load", [](Application& app) {
-             return RunMain(app, [](Forms&) { throw std::out_of_range("cell 16 of group 3"); });
-         }},
-        {"exception-inside-modal", [](Application& app) {
+        {"failed-operation", [](Application& app) { return RunMain(app, [](Forms& f) { f.box.SetListIndex(5); }); }},
+        {"exception-in-load",
+         [](Application& app) { return RunMain(app, [](Forms&) { throw std::out_of_range("cell 16 of group 3"); }); }},
+        {"exception-inside-modal",
+         [](Application& app) {
              return RunMain(app, [](Forms& f) {
                  f.dialog.Click = [] { throw std::runtime_error("inside the modal form"); };
                  f.dialog.Load = [&f] {
@@ -98,10 +98,9 @@ const std::map<std::string, Scenario>& Scenarios() {
                  });
              });
          }},
-        {"out-of-memory", [](Application& app) {
-             return RunMain(app, [](Forms&) { throw std::bad_alloc(); });
-         }},
-        {"default-report", [](Application& app) {
+        {"out-of-memory", [](Application& app) { return RunMain(app, [](Forms&) { throw std::bad_alloc(); }); }},
+        {"default-report",
+         [](Application& app) {
              // The real message box: read it and press its button from a timer.
              QTimer::singleShot(50, qApp, [] {
                  auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
@@ -138,14 +137,15 @@ void ProgramEndTest::shouldEndAsEachCaseRequires_data() {
     QTest::newRow("modal form, then the last form unloaded")
         << "modal-then-last" << true << QStringList{"modal Show returned", "Run returned 0"};
     QTest::newRow("an operation fails") << "failed-operation" << false
-                                        << QStringList{"report: ListIndex: invalid property value 5 for a list of 0 entries"};
+                                        << QStringList{
+                                               "report: ListIndex: invalid property value 5 for a list of 0 entries"};
     QTest::newRow("exception out of Load") << "exception-in-load" << false << QStringList{"report: cell 16 of group 3"};
-    QTest::newRow("exception inside a modal form") << "exception-inside-modal" << false
-                                                   << QStringList{"report: inside the modal form"};
+    QTest::newRow("exception inside a modal form")
+        << "exception-inside-modal" << false << QStringList{"report: inside the modal form"};
     QTest::newRow("memory runs out") << "out-of-memory" << false << QStringList{"report: Out of memory"};
     QTest::newRow("default report") << "default-report" << false
-                                    << QStringList{"title: Tessivar", "text: Run-time error||<b>Invalid</b> property value",
-                                                   "plain text"};
+                                    << QStringList{"title: Tessivar",
+                                                   "text: Run-time error||<b>Invalid</b> property value", "plain text"};
 }
 
 void ProgramEndTest::shouldEndAsEachCaseRequires() {

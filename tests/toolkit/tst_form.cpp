@@ -86,9 +86,14 @@ void FormTest::shouldBuildTheWindowFromItsDesign() {
     QFETCH(bool, minButton);
     QFETCH(bool, controlBox);
     QFETCH(bool, showInTaskbar);
-    Form form({.caption = "<i>Tessivar</i> & co", .border = BorderStyle(border), .minButton = minButton,
-               .controlBox = controlBox, .clientWidth = 5790, .clientHeight = 4335,
-               .showInTaskbar = showInTaskbar, .font = {"Times New Roman", 9.75, 400}});
+    Form form({.caption = "<i>Tessivar</i> & co",
+               .border = BorderStyle(border),
+               .minButton = minButton,
+               .controlBox = controlBox,
+               .clientWidth = 5790,
+               .clientHeight = 4335,
+               .showInTaskbar = showInTaskbar,
+               .font = {"Times New Roman", 9.75, 400}});
     form.Show();
     QWidget* window = form.window();
     QVERIFY(window->isWindow());
@@ -113,7 +118,8 @@ void FormTest::shouldDrawTheBackgroundPictureUnscaledFromTheTopLeft() {
     tt::Files files;
     QImage picture(400, 365, QImage::Format_ARGB32);
     for (int y = 0; y < picture.height(); ++y) {
-        for (int x = 0; x < picture.width(); ++x) picture.setPixelColor(x, y, QColor(x % 256, y % 256, x / 256 * 100 + y / 256 * 50));
+        for (int x = 0; x < picture.width(); ++x)
+            picture.setPixelColor(x, y, QColor(x % 256, y % 256, x / 256 * 100 + y / 256 * 50));
     }
     FormDesign design = Plain("Background", 386, 289);
     design.picture = files.Png("background", picture);
@@ -198,7 +204,8 @@ void FormTest::shouldGiveEachClickToTheTopmostControlOnly_data() {
     QTest::newRow("form where no control lies") << QPoint(190, 95) << left << false << Log{"form"};
     QTest::newRow("double click on a label is one click") << QPoint(42, 12) << left << true << Log{"top"};
     QTest::newRow("double click on the form is one click") << QPoint(190, 95) << left << true << Log{"form"};
-    QTest::newRow("right button on a label reaches nothing") << QPoint(42, 12) << int(Qt::RightButton) << false << Log{};
+    QTest::newRow("right button on a label reaches nothing")
+        << QPoint(42, 12) << int(Qt::RightButton) << false << Log{};
     QTest::newRow("right button on the form") << QPoint(190, 95) << int(Qt::RightButton) << false << Log{};
 }
 
@@ -212,7 +219,9 @@ void FormTest::shouldGiveEachClickToTheTopmostControlOnly() {
     Form form(Plain("Clicks"));
     Label top(form, {.name = "top", .box = Box(40, 10, 30, 20), .caption = ""});
     Image upper(form, {.name = "upper", .box = Box(50, 10, 60, 40), .picture = files.Png("half", halfClear)});
-    Image lower(form, {.name = "lower", .box = Box(80, 10, 60, 40), .picture = files.Png("green", tt::Filled(2, 2, Qt::green))});
+    Image lower(
+        form,
+        {.name = "lower", .box = Box(80, 10, 60, 40), .picture = files.Png("green", tt::Filled(2, 2, Qt::green))});
     Label bottom(form, {.name = "bottom", .box = Box(10, 60, 100, 30), .caption = "x"});
     Log clicks;
     form.Click = [&] { clicks.push_back("form"); };
@@ -240,7 +249,9 @@ void FormTest::shouldMoveTheFocusInTabIndexOrder() {
     form.Show();
     QVERIFY(QTest::qWaitForWindowActive(form.window()));
 
-    const auto focused = [] { return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(); };
+    const auto focused = [] {
+        return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
+    };
     QCOMPARE(focused(), QStringLiteral("first"));
     tt::ClickAt(form.window(), QPoint(20, 55));  // a label never takes the focus
     QCOMPARE(focused(), QStringLiteral("first"));
@@ -323,7 +334,8 @@ void FormTest::shouldShowModalAndReturnOnlyAfterUnload() {
     dialog.Load = [&] {
         log.push_back("dialog Load");
         QTimer::singleShot(0, dialog.window(), [&] {
-            log.push_back(QGuiApplication::modalWindow() == dialog.window()->windowHandle() ? "dialog modal" : "not modal");
+            log.push_back(QGuiApplication::modalWindow() == dialog.window()->windowHandle() ? "dialog modal"
+                                                                                            : "not modal");
             tt::ClickAt(main.window(), QPoint(20, 20));  // the main window takes no input now
             log.push_back("dialog Unload");
             dialog.Unload();
@@ -388,7 +400,8 @@ void FormTest::shouldPassNeitherTheClosingKeyNorItsRepeatsToTheOwner() {
         dialog.Unload();
     };
     dialog.Load = [&] {
-        QTimer::singleShot(0, dialog.window(), [&] { QTest::keyPress(dialog.window()->windowHandle(), Qt::Key_Return); });
+        QTimer::singleShot(0, dialog.window(),
+                           [&] { QTest::keyPress(dialog.window()->windowHandle(), Qt::Key_Return); });
     };
     link.Click = [&] { dialog.Show(Form::kModal); };
     main.Show();

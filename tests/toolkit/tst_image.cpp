@@ -40,8 +40,9 @@ void ImageTest::shouldStretchEachAxisToTheBox() {
     quarters.setPixelColor(0, 1, Qt::blue);
     quarters.setPixelColor(1, 1, Qt::yellow);
     Form form(Canvas(0x00000000));
-    Image image(form, {.name = "image", .box = {10 * kPx, 10 * kPx, 80 * kPx, 20 * kPx},
-                       .picture = files.Png("quarters", quarters)});
+    Image image(
+        form,
+        {.name = "image", .box = {10 * kPx, 10 * kPx, 80 * kPx, 20 * kPx}, .picture = files.Png("quarters", quarters)});
     form.Show();
     QVERIFY(tt::WaitExposed(form.window()));
 
@@ -71,7 +72,8 @@ void ImageTest::shouldKeepTransparentPixelsTransparentWithoutFringe() {
         for (int x = 0; x < 4; ++x) halves.setPixelColor(x, y, Qt::red);
     }
     Form form(Canvas(0x00000000));
-    Image image(form, {.name = "image", .box = {10 * kPx, 10 * kPx, box.width() * kPx, box.height() * kPx},
+    Image image(form, {.name = "image",
+                       .box = {10 * kPx, 10 * kPx, box.width() * kPx, box.height() * kPx},
                        .picture = files.Png("halves", halves)});
     form.Show();
     QVERIFY(tt::WaitExposed(form.window()));
@@ -80,7 +82,8 @@ void ImageTest::shouldKeepTransparentPixelsTransparentWithoutFringe() {
     for (int y = 10; y < 10 + box.height(); ++y) {
         for (int x = 10; x < 10 + box.width(); ++x) {
             const QColor c = shown.pixelColor(x, y);
-            QVERIFY2(c.green() <= 4 && c.blue() <= 4, qPrintable(QStringLiteral("white bleeds in at %1,%2").arg(x).arg(y)));
+            QVERIFY2(c.green() <= 4 && c.blue() <= 4,
+                     qPrintable(QStringLiteral("white bleeds in at %1,%2").arg(x).arg(y)));
         }
     }
     QCOMPARE(shown.pixelColor(10, 10), QColor(Qt::red));

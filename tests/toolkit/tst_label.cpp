@@ -3,11 +3,11 @@
 
 #include "support/toolkit_test.h"
 
+#include "toolkit/detail/label_layout.h"
 #include "toolkit/errors.h"
 #include "toolkit/form.h"
 #include "toolkit/image.h"
 #include "toolkit/label.h"
-#include "toolkit/detail/label_layout.h"
 
 #include <QFontMetricsF>
 #include <QTest>
@@ -55,15 +55,18 @@ void LabelTest::shouldBreakLinesAtLineBreaksAndBetweenWords_data() {
 
     const QString wide = QStringLiteral("a very wide box for every row of this test");
     QTest::newRow("CR LF starts a line") << "ab\r\ncd" << wide << QStringList{"ab", "cd"};
-    QTest::newRow("leading breaks give empty lines") << "\r\n\r\nTessivar\r\nby\r\nbrenmolt" << wide
-                                                     << QStringList{"", "", "Tessivar", "by", "brenmolt"};
+    QTest::newRow("leading breaks give empty lines")
+        << "\r\n\r\nTessivar\r\nby\r\nbrenmolt" << wide << QStringList{"", "", "Tessivar", "by", "brenmolt"};
     QTest::newRow("lone LF and lone CR break too") << "a\nb\rc" << wide << QStringList{"a", "b", "c"};
-    QTest::newRow("wraps between words") << "aaa bbb ccc" << "aaa bbb" << QStringList{"aaa bbb", "ccc"};
-    QTest::newRow("blanks at a wrap are dropped") << "aaa   bbb" << "bbb" << QStringList{"aaa", "bbb"};
-    QTest::newRow("blanks inside a line are kept") << "Nokia 1,   Nokia 2,   " << wide
-                                                   << QStringList{"Nokia 1,   Nokia 2,"};
+    QTest::newRow("wraps between words") << "aaa bbb ccc"
+                                         << "aaa bbb" << QStringList{"aaa bbb", "ccc"};
+    QTest::newRow("blanks at a wrap are dropped") << "aaa   bbb"
+                                                  << "bbb" << QStringList{"aaa", "bbb"};
+    QTest::newRow("blanks inside a line are kept")
+        << "Nokia 1,   Nokia 2,   " << wide << QStringList{"Nokia 1,   Nokia 2,"};
     QTest::newRow("leading blanks are kept") << "  ab" << wide << QStringList{"  ab"};
-    QTest::newRow("a word wider than the box breaks") << "abcdefgh" << "abcd" << QStringList{"abcd", "efgh"};
+    QTest::newRow("a word wider than the box breaks") << "abcdefgh"
+                                                      << "abcd" << QStringList{"abcd", "efgh"};
     QTest::newRow("markup is text") << "<b>x</b>" << wide << QStringList{"<b>x</b>"};
     QTest::newRow("empty text") << "" << wide << QStringList{""};
 }
@@ -93,7 +96,10 @@ void LabelTest::shouldDrawLinesFromTheTopAsAligned() {
     QFETCH(int, line);
     const std::string text = caption.toStdString();
     Form form(Canvas(0x00FFFFFF));
-    Label label(form, {.name = "label", .box = kBox, .caption = text, .font = kFont,
+    Label label(form, {.name = "label",
+                       .box = kBox,
+                       .caption = text,
+                       .font = kFont,
                        .alignment = centred ? Alignment::Center : Alignment::Left});
     form.Show();
     QVERIFY(tt::WaitExposed(form.window()));
@@ -114,14 +120,15 @@ void LabelTest::shouldShowWhatLiesBelowExceptItsCharacters() {
     tt::Files files;
     Form form(Canvas(0x000000FF));  // red
     Label label(form, {.name = "label", .box = kBox, .caption = "x", .font = kFont});
-    Image below(form, {.name = "below", .box = {20 * kPx, 60 * kPx, 50 * kPx, 50 * kPx},
+    Image below(form, {.name = "below",
+                       .box = {20 * kPx, 60 * kPx, 50 * kPx, 50 * kPx},
                        .picture = files.Png("green", tt::Filled(4, 4, Qt::green))});
     form.Show();
     QVERIFY(tt::WaitExposed(form.window()));
 
     const QImage shown = tt::Grab(form.window());
-    QCOMPARE(shown.pixelColor(200, 100), QColor(Qt::red));   // over the form's background
-    QCOMPARE(shown.pixelColor(40, 90), QColor(Qt::green));   // over the picture below
+    QCOMPARE(shown.pixelColor(200, 100), QColor(Qt::red));                    // over the form's background
+    QCOMPARE(shown.pixelColor(40, 90), QColor(Qt::green));                    // over the picture below
     QVERIFY(!tt::InkBounds(shown, QRect(20, 20, 60, 20), Qt::red).isNull());  // the character itself
 }
 
@@ -166,7 +173,10 @@ void LabelTest::shouldDrawInItsTextColour() {
     QFETCH(uint, colour);
     QFETCH(QColor, expected);
     Form form(Canvas(0x00FFFFFF));
-    Label label(form, {.name = "label", .box = kBox, .caption = "I", .font = {"Times New Roman", 48, 700},
+    Label label(form, {.name = "label",
+                       .box = kBox,
+                       .caption = "I",
+                       .font = {"Times New Roman", 48, 700},
                        .foreColour = set ? std::optional<Colour>(colour) : std::nullopt});
     form.Show();
     QVERIFY(tt::WaitExposed(form.window()));
@@ -183,7 +193,9 @@ void LabelTest::shouldDrawInItsTextColour() {
 void LabelTest::shouldGiveBackTheCaptionAsWritten_data() {
     QTest::addColumn<QByteArray>("text");
     QTest::newRow("CR LF kept") << QByteArray("ab\r\ncd");
-    QTest::newRow("UTF-8") << QByteArray("Gr\xC3\xBC\xC3\x9F" "e");
+    QTest::newRow("UTF-8") << QByteArray(
+        "Gr\xC3\xBC\xC3\x9F"
+        "e");
     QTest::newRow("bytes that are not UTF-8") << QByteArray("\xFF\xFE");
     QTest::newRow("markup") << QByteArray("<b>x</b>");
     QTest::newRow("empty") << QByteArray("");
@@ -217,7 +229,10 @@ void LabelTest::shouldShowItsCursorWithTheFilesHotSpot() {
         for (int x = 8; x < 24; ++x) hand.setPixelColor(x, y, Qt::black);
     }
     Form form(Canvas(0x00FFFFFF));
-    Label link(form, {.name = "link", .box = kBox, .caption = "Close", .font = kFont,
+    Label link(form, {.name = "link",
+                      .box = kBox,
+                      .caption = "Close",
+                      .font = kFont,
                       .mouseIcon = files.Cursor("hand", hand, 12, 9)});
     Label plain(form, {.name = "plain", .box = {0, 0, 10 * kPx, 10 * kPx}, .caption = "", .font = kFont});
     form.Show();
@@ -234,7 +249,10 @@ void LabelTest::shouldShowItsCursorWithTheFilesHotSpot() {
 void LabelTest::shouldFailToLoadWithACursorThatDoesNotDecode() {
     tt::Files files;
     Form form(Canvas(0x00FFFFFF));
-    Label link(form, {.name = "link", .box = kBox, .caption = "Close", .font = kFont,
+    Label link(form, {.name = "link",
+                      .box = kBox,
+                      .caption = "Close",
+                      .font = kFont,
                       .mouseIcon = files.Raw("broken.cur", "not a cursor")});
     QVERIFY_THROWS_EXCEPTION(RuntimeError, form.Show());
     QVERIFY(!form.IsLoaded());

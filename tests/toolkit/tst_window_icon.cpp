@@ -4,8 +4,8 @@
 
 #include "support/toolkit_test.h"
 
-#include "toolkit/form.h"
 #include "toolkit/design_values.h"
+#include "toolkit/form.h"
 
 #include <QIcon>
 #include <QPixmap>
@@ -49,8 +49,10 @@ QByteArray IconFile(const std::vector<IconImage>& images) {
         for (int i = 0; i < colours; ++i) put(bitmap, i == 0 ? argb.pixel(0, 0) & 0xFFFFFF : 0, 4);
         for (int y = size - 1; y >= 0; --y) {
             for (int x = 0; x < size; ++x) {
-                if (entry.bits == 32) put(bitmap, argb.pixel(x, y), 4);
-                else put(bitmap, 0, 1);
+                if (entry.bits == 32)
+                    put(bitmap, argb.pixel(x, y), 4);
+                else
+                    put(bitmap, 0, 1);
             }
         }
         for (int y = size - 1; y >= 0; --y) {
@@ -94,17 +96,19 @@ private slots:
     void shouldGiveThePlatformEveryDeepestImageOnceThePaintIsDone() {
         tt::Files files;
         const std::string_view path = files.Raw(QStringLiteral("icon.ico"), IconFile({
-            {tt::Filled(256, 256, Qt::red), 8},
-            {Drawing(48, Qt::blue), 32},
-            {tt::Filled(16, 16, Qt::green), 8},
-            {Drawing(16, Qt::yellow), 32},
-            {Drawing(256, Qt::cyan), 32},
-        }));
+                                                                                {tt::Filled(256, 256, Qt::red), 8},
+                                                                                {Drawing(48, Qt::blue), 32},
+                                                                                {tt::Filled(16, 16, Qt::green), 8},
+                                                                                {Drawing(16, Qt::yellow), 32},
+                                                                                {Drawing(256, Qt::cyan), 32},
+                                                                            }));
         const QIcon reference(QString::fromUtf8(path.data(), static_cast<qsizetype>(path.size())));
         QCOMPARE(reference.availableSizes().size(), 3);
 
-        Form form(FormDesign{.caption = "Icon", .clientWidth = 200 * kTwipsPerPixel,
-                             .clientHeight = 100 * kTwipsPerPixel, .icon = path});
+        Form form(FormDesign{.caption = "Icon",
+                             .clientWidth = 200 * kTwipsPerPixel,
+                             .clientHeight = 100 * kTwipsPerPixel,
+                             .icon = path});
         form.Show();
         QVERIFY(tt::WaitExposed(form.window()));
         QWindow* platform = form.window()->windowHandle();

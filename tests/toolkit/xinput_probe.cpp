@@ -32,10 +32,16 @@ std::string Codes(std::int16_t a) {
 struct Probe {
     Form main{{.caption = "Probe", .clientWidth = 5790, .clientHeight = 1500, .font = {"Times New Roman", 9.75, 400}}};
     // Registered before units, though after it in the tab order.
-    ComboBox brands{main, {.name = "brands", .box = {1800, 600, 2175, 345}, .tabIndex = 1, .style = ComboStyle::ListOnly}};
+    ComboBox brands{main,
+                    {.name = "brands", .box = {1800, 600, 2175, 345}, .tabIndex = 1, .style = ComboStyle::ListOnly}};
     ComboBox units{main, {.name = "units", .box = {4080, 600, 1575, 345}, .tabIndex = 0}};
-    Form dialog{{.caption = "Dialog", .border = BorderStyle::FixedDialog, .minButton = false, .clientWidth = 3000,
-                 .clientHeight = 1500, .startUpPosition = StartUpPosition::CenterOwner, .showInTaskbar = false,
+    Form dialog{{.caption = "Dialog",
+                 .border = BorderStyle::FixedDialog,
+                 .minButton = false,
+                 .clientWidth = 3000,
+                 .clientHeight = 1500,
+                 .startUpPosition = StartUpPosition::CenterOwner,
+                 .showInTaskbar = false,
                  .keyPreview = true}};
 
     Probe() {

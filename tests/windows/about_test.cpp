@@ -1,8 +1,8 @@
 // The About window: its layout, what closes it, and what it leaves of the
 // main window.
 
-#include "support/window_test.h"
 #include "windows/about.h"
+#include "support/window_test.h"
 #include "windows/main_form.h"
 
 #include <QAbstractItemView>
@@ -103,17 +103,21 @@ private slots:
             const Qt::WindowFlags flags = top->windowFlags();
             QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
             QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
-            QVERIFY2(top->windowType() == Qt::Dialog || top->windowType() == Qt::Tool, "a window without a task bar button");
+            QVERIFY2(top->windowType() == Qt::Dialog || top->windowType() == Qt::Tool,
+                     "a window without a task bar button");
             QVERIFY(top->isModal() || top->windowModality() != Qt::NonModal);
 
             const QPoint centre = top->frameGeometry().center();
             const QPoint ownerCentre = TopLevel(*main_)->frameGeometry().center();
-            QVERIFY2((centre - ownerCentre).manhattanLength() <= 1,
-                     qPrintable(QStringLiteral("%1,%2 against %3,%4").arg(centre.x()).arg(centre.y())
-                                    .arg(ownerCentre.x()).arg(ownerCentre.y())));
+            QVERIFY2((centre - ownerCentre).manhattanLength() <= 1, qPrintable(QStringLiteral("%1,%2 against %3,%4")
+                                                                                   .arg(centre.x())
+                                                                                   .arg(centre.y())
+                                                                                   .arg(ownerCentre.x())
+                                                                                   .arg(ownerCentre.y())));
 
             // The focus rests on the form: none of its controls takes it.
-            for (const QString& name : kControls) QCOMPARE(Control(about, qPrintable(name))->focusPolicy(), Qt::NoFocus);
+            for (const QString& name : kControls)
+                QCOMPARE(Control(about, qPrintable(name))->focusPolicy(), Qt::NoFocus);
             QWidget* focus = QApplication::focusWidget();
             QVERIFY(!focus || focus == about.window() || focus == top);
         }));
@@ -128,13 +132,16 @@ private slots:
         QTest::addColumn<QString>("caption");  // a pattern; where the text is ours to choose, what it must hold
 
         const QString left = "left", centre = "centre";
-        QTest::newRow("Label6") << QRect(296, 72, 169, 17) << 1 << 11 << false << centre << "^Special Thanks to : KAVELINO$";
+        QTest::newRow("Label6") << QRect(296, 72, 169, 17) << 1 << 11 << false << centre
+                                << "^Special Thanks to : KAVELINO$";
         QTest::newRow("Label5") << QRect(320, 120, 233, 25) << 2 << 13 << false << left << "\\b555[ -]01\\d\\d$";
         QTest::newRow("Label4") << QRect(320, 104, 233, 25) << 3 << 13 << false << left << "@example\\.com$";
-        QTest::newRow("Label3") << QRect(288, 88, 201, 17) << 4 << 13 << true << left << "^For comment, mistake, suggestion$";
+        QTest::newRow("Label3") << QRect(288, 88, 201, 17) << 4 << 13 << true << left
+                                << "^For comment, mistake, suggestion$";
         QTest::newRow("Label2") << QRect(296, 40, 169, 17) << 5 << 11 << false << centre << "\\b(19|20)\\d\\d\\b";
         QTest::newRow("Label1") << QRect(216, 16, 321, 49) << 6 << 19 << false << centre << "^Tessivar by brenmolt$";
-        QTest::newRow("Image1") << QRect(16, 8, 196, 143) << 7 << 0 << false << "" << "";
+        QTest::newRow("Image1") << QRect(16, 8, 196, 143) << 7 << 0 << false << ""
+                                << "";
     }
 
     void controlMatchesItsDesign() {
@@ -167,7 +174,8 @@ private slots:
             QVERIFY(!font.italic() && !w->font().underline() && !w->font().strikeOut());
 
             toolkit::Label* label = nullptr;
-            for (toolkit::Label* l : {&about.title, &about.rightsNotice, &about.commentLine, &about.emailLine, &about.telephoneLine, &about.thanksLine})
+            for (toolkit::Label* l : {&about.title, &about.rightsNotice, &about.commentLine, &about.emailLine,
+                                      &about.telephoneLine, &about.thanksLine})
                 if (l->widget() == w) label = l;
             QVERIFY(label);
             const QString text = QString::fromStdString(label->Caption());
@@ -177,9 +185,12 @@ private slots:
             const LabelDrawing drawn = ReadLabel(about, *label);
             QVERIFY2(drawn.frame.isEmpty(), "a transparent label without a border draws only its text");
             QVERIFY(!drawn.ink.isEmpty());
-            QVERIFY2(ColourDistance(drawn.inkColour, QApplication::palette().color(QPalette::WindowText).rgb()) <= 16, qPrintable(QString::number(drawn.inkColour, 16)));
-            if (alignment == "centre") QVERIFY(std::abs(drawn.ink.center().x() - box.center().x()) <= 2);
-            else QVERIFY(drawn.ink.left() - box.left() <= 2);
+            QVERIFY2(ColourDistance(drawn.inkColour, QApplication::palette().color(QPalette::WindowText).rgb()) <= 16,
+                     qPrintable(QString::number(drawn.inkColour, 16)));
+            if (alignment == "centre")
+                QVERIFY(std::abs(drawn.ink.center().x() - box.center().x()) <= 2);
+            else
+                QVERIFY(drawn.ink.left() - box.left() <= 2);
             QVERIFY(drawn.ink.top() - box.top() < QFontMetrics(w->font()).lineSpacing());
         }));
     }
@@ -257,11 +268,16 @@ private slots:
         QFETCH(int, modifiers);
         QFETCH(bool, closes);
         bool leftOpen = false;
-        QVERIFY(WithAboutOpen(*main_, [&](About& about) {
-            if (click.x() >= 0) ClickAt(about, click);
-            else KeyToWindow(about, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
-            QTest::qWait(10);
-        }, &leftOpen));
+        QVERIFY(WithAboutOpen(
+            *main_,
+            [&](About& about) {
+                if (click.x() >= 0)
+                    ClickAt(about, click);
+                else
+                    KeyToWindow(about, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+                QTest::qWait(10);
+            },
+            &leftOpen));
         QCOMPARE(!leftOpen, closes);
         QVERIFY(main_->AboutWindow());
         QVERIFY(!main_->AboutWindow()->IsLoaded());
@@ -270,10 +286,13 @@ private slots:
 
     void titleBarCloseUnloadsIt() {
         bool leftOpen = true;
-        QVERIFY(WithAboutOpen(*main_, [](About& about) {
-            TopLevel(about)->close();
-            QTest::qWait(10);
-        }, &leftOpen));
+        QVERIFY(WithAboutOpen(
+            *main_,
+            [](About& about) {
+                TopLevel(about)->close();
+                QTest::qWait(10);
+            },
+            &leftOpen));
         QVERIFY(!leftOpen);
         QVERIFY(main_->IsLoaded());
     }
@@ -291,10 +310,13 @@ private slots:
         QTest::keyClicks(unitsBox(), "6610");
         RecordMainHandlers(*main_, log_, true);
         bool leftOpen = true;
-        QVERIFY(WithAboutOpen(*main_, [key](About& about) {
-            QTest::keyPress(TopLevel(about)->windowHandle(), Qt::Key(key));
-            QTest::qWait(10);
-        }, &leftOpen));
+        QVERIFY(WithAboutOpen(
+            *main_,
+            [key](About& about) {
+                QTest::keyPress(TopLevel(about)->windowHandle(), Qt::Key(key));
+                QTest::qWait(10);
+            },
+            &leftOpen));
         QVERIFY(!leftOpen);
         QCOMPARE(log_, QStringList({"Click Label4"}));
         log_.clear();
@@ -303,7 +325,8 @@ private slots:
 
         // What the main window then gets of the held key: its autorepeat and
         // its release, which belong to the press that closed the window.
-        const QString text = QTest::keyToAscii(Qt::Key(key)) ? QString(QChar(QTest::keyToAscii(Qt::Key(key)))) : QString();
+        const QString text =
+            QTest::keyToAscii(Qt::Key(key)) ? QString(QChar(QTest::keyToAscii(Qt::Key(key)))) : QString();
         QKeyEvent repeat(QEvent::KeyPress, key, Qt::NoModifier, text, true);
         QApplication::sendEvent(unitsBox(), &repeat);
         QTest::keyRelease(TopLevel(*main_)->windowHandle(), Qt::Key(key));
@@ -320,10 +343,10 @@ private slots:
     void mainWindowTakesNoInputWhileItIsOpen() {
         RecordMainHandlers(*main_, log_, true);
         QVERIFY(WithAboutOpen(*main_, [this](About& about) {
-            ClickAt(*main_, QPoint(260, 264));                        // Close link
-            ClickAt(*main_, kAboutLink.center());                     // About link again
-            ClickAt(*main_, QPoint(192, 51));                         // brand list
-            ClickAt(*main_, QPoint(370, 51));                         // units list's arrow
+            ClickAt(*main_, QPoint(260, 264));     // Close link
+            ClickAt(*main_, kAboutLink.center());  // About link again
+            ClickAt(*main_, QPoint(192, 51));      // brand list
+            ClickAt(*main_, QPoint(370, 51));      // units list's arrow
             QTest::keyClick(TopLevel(*main_)->windowHandle(), Qt::Key_Down);
             QTest::qWait(10);
             QVERIFY(about.IsLoaded());

@@ -27,7 +27,9 @@ const std::string kBanner = "\r\n\r\nTessivar\r\nby\r\nbrenmolt";
 const std::string kNotFound = "\r\n\r\nResult Unkown";
 const QStringList kBrandKeys{"NOKIA", "SONY ERICSON", "MOTOROLA", "SAMSUNG", "SIEMENS", "LG", "SAGEM"};
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
+QString Q(const std::string& s) {
+    return QString::fromStdString(s);
+}
 
 QStringList Items(QComboBox* box) {
     QStringList items;
@@ -156,12 +158,9 @@ private slots:
         QVERIFY(hiddenDuringLoad);
         QVERIFY(bannerBeforeBrands);
         const QStringList expected{
-            "+Combo2 7",
-            "Click Combo2=NOKIA text1=banner Combo1 holds 0 window hidden",
-            "+Combo1 85",
-            "Click returns",
-            "-Combo1 85",
-            "+Combo1 85",
+            "+Combo2 7",    "Click Combo2=NOKIA text1=banner Combo1 holds 0 window hidden",
+            "+Combo1 85",   "Click returns",
+            "-Combo1 85",   "+Combo1 85",
             "Load returns",
         };
         QCOMPARE(log_, expected);
@@ -194,9 +193,11 @@ private slots:
         QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier)
                                       << QStringList{"KeyDown 13 shift 0 lookup", "KeyPress 13 lookup"};
         QTest::newRow("Shift+Return") << int(Qt::Key_Return) << int(Qt::ShiftModifier)
-                                      << QStringList{"KeyDown 16 shift 1", "KeyDown 13 shift 1 lookup", "KeyPress 13 lookup"};
+                                      << QStringList{"KeyDown 16 shift 1", "KeyDown 13 shift 1 lookup",
+                                                     "KeyPress 13 lookup"};
         QTest::newRow("Ctrl+Return") << int(Qt::Key_Return) << int(Qt::ControlModifier)
-                                     << QStringList{"KeyDown 17 shift 2", "KeyDown 13 shift 2 lookup", "KeyPress 13 lookup"};
+                                     << QStringList{"KeyDown 17 shift 2", "KeyDown 13 shift 2 lookup",
+                                                    "KeyPress 13 lookup"};
     }
 
     void enterWithModifiersStillLooksUp() {
@@ -221,7 +222,8 @@ private slots:
         QKeyEvent release(QEvent::KeyRelease, Qt::Key_M, Qt::ControlModifier, QStringLiteral("\r"));
         QApplication::sendEvent(unitsBox(), &release);
         QCOMPARE(log_, QStringList({"KeyDown 77 shift 2", "KeyPress 13 lookup"}));
-        QCOMPARE(form_->resultArea.Caption(), std::string("Nokia 5300,   Nokia 6233,   Nokia 6234,   Nokia 7370,   Nokia E50,   "));
+        QCOMPARE(form_->resultArea.Caption(),
+                 std::string("Nokia 5300,   Nokia 6233,   Nokia 6234,   Nokia 7370,   Nokia E50,   "));
     }
 
     void keysOtherThanEnterRunNoLookup_data() {
@@ -283,13 +285,20 @@ private slots:
         QTest::addColumn<QString>("how");
         QTest::addColumn<QString>("brand");
         QTest::addColumn<int>("units");
-        QTest::newRow("SAGEM from the list") << "list" << "SAGEM" << 6;
-        QTest::newRow("SONY ERICSON from the list") << "list" << "SONY ERICSON" << 19;
-        QTest::newRow("MOTOROLA by Down twice") << "down" << "MOTOROLA" << 28;
-        QTest::newRow("SAMSUNG from the list") << "list" << "SAMSUNG" << 28;
-        QTest::newRow("SIEMENS from the list") << "list" << "SIEMENS" << 33;
-        QTest::newRow("LG from the list") << "list" << "LG" << 6;
-        QTest::newRow("NOKIA again") << "list" << "NOKIA" << 85;
+        QTest::newRow("SAGEM from the list") << "list"
+                                             << "SAGEM" << 6;
+        QTest::newRow("SONY ERICSON from the list") << "list"
+                                                    << "SONY ERICSON" << 19;
+        QTest::newRow("MOTOROLA by Down twice") << "down"
+                                                << "MOTOROLA" << 28;
+        QTest::newRow("SAMSUNG from the list") << "list"
+                                               << "SAMSUNG" << 28;
+        QTest::newRow("SIEMENS from the list") << "list"
+                                               << "SIEMENS" << 33;
+        QTest::newRow("LG from the list") << "list"
+                                          << "LG" << 6;
+        QTest::newRow("NOKIA again") << "list"
+                                     << "NOKIA" << 85;
     }
 
     void choosingABrandShowsTheBannerAndThatBrandsUnits() {
@@ -332,23 +341,43 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("result");
         const QString notFound = Q(kNotFound);
-        QTest::newRow("as listed") << "SAGEM" << "X3" << "Sagem X3,   Sagem X2,   ";
-        QTest::newRow("lower case") << "SAGEM" << "x3" << "Sagem X3,   Sagem X2,   ";
-        QTest::newRow("upper case of a lower-case name") << "NOKIA" << "6125 EXTERNAL"
-                                                         << "Nokia 1600,   Nokia 2310,   Nokia 6125 external,   Nokia 6136 external,   ";
-        QTest::newRow("mixed case with a blank") << "MOTOROLA" << "v180 bIG" << "Motorola C650,   Motorola C380,   Motorola V180 Big,   ";
-        QTest::newRow("first of two groups wins") << "MOTOROLA" << "e398" << "Motorola E398,   Motorola V360,   ";
-        QTest::newRow("name holding another brand's") << "SONY ERICSON" << "c62 siemens"
-                                                       << "Sony Ericson J300,   Sony Ericson C62 Siemens,   ";
-        QTest::newRow("three words") << "SAMSUNG" << "S100 SMALL lcd" << "Samsung Q200,   Samsung V200,   Samsung S100 small LCD,   ";
-        QTest::newRow("in two groups") << "SIEMENS" << "ax75"
+        QTest::newRow("as listed") << "SAGEM"
+                                   << "X3"
+                                   << "Sagem X3,   Sagem X2,   ";
+        QTest::newRow("lower case") << "SAGEM"
+                                    << "x3"
+                                    << "Sagem X3,   Sagem X2,   ";
+        QTest::newRow("upper case of a lower-case name")
+            << "NOKIA"
+            << "6125 EXTERNAL"
+            << "Nokia 1600,   Nokia 2310,   Nokia 6125 external,   Nokia 6136 external,   ";
+        QTest::newRow("mixed case with a blank") << "MOTOROLA"
+                                                 << "v180 bIG"
+                                                 << "Motorola C650,   Motorola C380,   Motorola V180 Big,   ";
+        QTest::newRow("first of two groups wins") << "MOTOROLA"
+                                                  << "e398"
+                                                  << "Motorola E398,   Motorola V360,   ";
+        QTest::newRow("name holding another brand's") << "SONY ERICSON"
+                                                      << "c62 siemens"
+                                                      << "Sony Ericson J300,   Sony Ericson C62 Siemens,   ";
+        QTest::newRow("three words") << "SAMSUNG"
+                                     << "S100 SMALL lcd"
+                                     << "Samsung Q200,   Samsung V200,   Samsung S100 small LCD,   ";
+        QTest::newRow("in two groups") << "SIEMENS"
+                                       << "ax75"
                                        << "Siemens A60,   Siemens A62,   Siemens A65,   Siemens C60,   Siemens M55,   "
                                           "Siemens MC60,   Siemens A75,   Siemens AX75,   ";
-        QTest::newRow("prefix in the name") << "LG" << "lg5210" << "LG LG5200,   LG LG5210,   ";
-        QTest::newRow("empty") << "NOKIA" << "" << notFound;
-        QTest::newRow("blanks") << "NOKIA" << "   " << notFound;
-        QTest::newRow("another brand's unit") << "NOKIA" << "X3" << notFound;
-        QTest::newRow("part of a name") << "NOKIA" << "661" << notFound;
+        QTest::newRow("prefix in the name") << "LG"
+                                            << "lg5210"
+                                            << "LG LG5200,   LG LG5210,   ";
+        QTest::newRow("empty") << "NOKIA"
+                               << "" << notFound;
+        QTest::newRow("blanks") << "NOKIA"
+                                << "   " << notFound;
+        QTest::newRow("another brand's unit") << "NOKIA"
+                                              << "X3" << notFound;
+        QTest::newRow("part of a name") << "NOKIA"
+                                        << "661" << notFound;
     }
 
     void typedUnitsAreFoundInAnyCase() {
@@ -385,22 +414,40 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("result");
         const QString notFound = Q(kNotFound);
-        const QString group = "Nokia 2600,   Nokia 2650,   Nokia 2652,   Nokia 3200,   Nokia 5140,   Nokia 6220,   "
-                              "Nokia 7250i,   Nokia 3100,   Nokia 3120,   Nokia 6100,   Nokia 3200,   Nokia 5100,   "
-                              "Nokia 6610,   Nokia 6610i,   Nokia 7210,   ";
+        const QString group =
+            "Nokia 2600,   Nokia 2650,   Nokia 2652,   Nokia 3200,   Nokia 5140,   Nokia 6220,   "
+            "Nokia 7250i,   Nokia 3100,   Nokia 3120,   Nokia 6100,   Nokia 3200,   Nokia 5100,   "
+            "Nokia 6610,   Nokia 6610i,   Nokia 7210,   ";
         QTest::newRow("10,000 characters") << "paste" << QString(10000, '6') << notFound;
         QTest::newRow("10,000 characters of a name repeated") << "paste" << QString("6610").repeated(2500) << notFound;
         QTest::newRow("non-ASCII letter") << "paste" << QString::fromUtf8("6610\u00ef") << notFound;
-        QTest::newRow("Cyrillic look-alike") << "paste" << QString::fromUtf8("\u0415" "50") << notFound;
-        QTest::newRow("right-to-left") << "paste" << QString::fromUtf8("\u0646\u0648\u0643\u064a\u0627 6610") << notFound;
-        QTest::newRow("emoji") << "paste" << QString::fromUtf8("\U0001F4F1" "6610") << notFound;
-        QTest::newRow("tab inside") << "paste" << "66\t10" << notFound;
-        QTest::newRow("line breaks inside, cut at the first") << "paste" << "6610\r\n7210\n" << group;
-        QTest::newRow("markup") << "type" << "<b>6610</b>" << notFound;
-        QTest::newRow("leading blank") << "type" << " 6610" << notFound;
-        QTest::newRow("trailing blank") << "type" << "6610 " << notFound;
-        QTest::newRow("upper-cased name") << "type" << "6610I" << group;
-        QTest::newRow("pasted name") << "paste" << "6610i" << group;
+        QTest::newRow("Cyrillic look-alike") << "paste"
+                                             << QString::fromUtf8(
+                                                    "\u0415"
+                                                    "50")
+                                             << notFound;
+        QTest::newRow("right-to-left") << "paste" << QString::fromUtf8("\u0646\u0648\u0643\u064a\u0627 6610")
+                                       << notFound;
+        QTest::newRow("emoji") << "paste"
+                               << QString::fromUtf8(
+                                      "\U0001F4F1"
+                                      "6610")
+                               << notFound;
+        QTest::newRow("tab inside") << "paste"
+                                    << "66\t10" << notFound;
+        QTest::newRow("line breaks inside, cut at the first") << "paste"
+                                                              << "6610\r\n7210\n"
+                                                              << group;
+        QTest::newRow("markup") << "type"
+                                << "<b>6610</b>" << notFound;
+        QTest::newRow("leading blank") << "type"
+                                       << " 6610" << notFound;
+        QTest::newRow("trailing blank") << "type"
+                                        << "6610 " << notFound;
+        QTest::newRow("upper-cased name") << "type"
+                                          << "6610I" << group;
+        QTest::newRow("pasted name") << "paste"
+                                     << "6610i" << group;
     }
 
     void badInputGivesNotFoundOrTheGroupAndLeavesTheList() {
@@ -408,8 +455,10 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QString, result);
         const QStringList before = Items(unitsBox());
-        if (how == "paste") Paste(text);
-        else TypeInUnitsBox(text);
+        if (how == "paste")
+            Paste(text);
+        else
+            TypeInUnitsBox(text);
         QTest::keyClick(unitsBox(), Qt::Key_Return);
         QCOMPARE(Q(form_->resultArea.Caption()), result);
         QCOMPARE(Items(unitsBox()), before);
@@ -464,8 +513,10 @@ private slots:
             QVERIFY(QTest::qWaitForWindowExposed(TopLevel(form)));
             guard.start(5000);
             sinceClose.start();
-            if (titleBar) TopLevel(form)->close();
-            else ClickAt(form, QPoint(260, 264));
+            if (titleBar)
+                TopLevel(form)->close();
+            else
+                ClickAt(form, QPoint(260, 264));
         });
         const int status = TheApplication().Run(form);
         const qint64 elapsed = sinceClose.elapsed();

@@ -38,8 +38,10 @@ QList<QRect> InkLines(const QImage& with, const QImage& without, const QRect& bo
             inLine = false;
             continue;
         }
-        if (!inLine) lines << row;
-        else lines.last() |= row;
+        if (!inLine)
+            lines << row;
+        else
+            lines.last() |= row;
         inLine = true;
     }
     return lines;
@@ -64,7 +66,8 @@ class MainFormLayoutTest : public QObject {
     std::unique_ptr<MainForm> form_;
 
     toolkit::Label* LabelNamed(const QString& name) {
-        for (toolkit::Label* label : {&form_->unitsHeading, &form_->brandHeading, &form_->compatibleHeading, &form_->aboutLink, &form_->closeLink, &form_->resultArea})
+        for (toolkit::Label* label : {&form_->unitsHeading, &form_->brandHeading, &form_->compatibleHeading,
+                                      &form_->aboutLink, &form_->closeLink, &form_->resultArea})
             if (label->widget()->objectName() == name) return label;
         return nullptr;
     }
@@ -123,7 +126,10 @@ private slots:
         const QPoint centre = top->frameGeometry().center();
         QVERIFY2((centre - screenCentre).manhattanLength() <= 1,
                  qPrintable(QStringLiteral("window centre %1,%2, screen centre %3,%4")
-                                .arg(centre.x()).arg(centre.y()).arg(screenCentre.x()).arg(screenCentre.y())));
+                                .arg(centre.x())
+                                .arg(centre.y())
+                                .arg(screenCentre.x())
+                                .arg(screenCentre.y())));
     }
 
     void controlMatchesLayout_data() {
@@ -134,23 +140,36 @@ private slots:
         QTest::addColumn<bool>("bold");
         QTest::addColumn<QString>("colour");  // "": not a label; "default": the toolkit's text colour
         QTest::addColumn<QString>("alignment");
-        QTest::addColumn<int>("firstLine");   // the line of the box where the caption's ink begins
+        QTest::addColumn<int>("firstLine");  // the line of the box where the caption's ink begins
         QTest::addColumn<bool>("border");
         QTest::addColumn<bool>("handCursor");
 
-        //                                 box (px)                   rank focus font bold  colour     align    line border hand
-        QTest::newRow("Combo2") << QRect(120, 40, 145, 23)  << 1  << true  << 13 << false << ""        << ""       << 0 << false << false;
-        QTest::newRow("Combo1") << QRect(272, 40, 105, 23)  << 2  << true  << 13 << false << ""        << ""       << 0 << false << false;
-        QTest::newRow("Image4") << QRect(48, 8, 64, 61)     << 3  << false << 0  << false << ""        << ""       << 0 << false << false;
-        QTest::newRow("Image3") << QRect(8, 8, 64, 61)      << 4  << false << 0  << false << ""        << ""       << 0 << false << false;
-        QTest::newRow("Label5") << QRect(200, 256, 121, 17) << 5  << false << 16 << true  << "#c00000" << "centre" << 0 << false << true;
-        QTest::newRow("Label4") << QRect(64, 256, 121, 17)  << 6  << false << 16 << true  << "#c00000" << "centre" << 0 << false << true;
-        QTest::newRow("Image2") << QRect(64, 248, 121, 30)  << 7  << false << 0  << false << ""        << ""       << 0 << false << false;
-        QTest::newRow("Image1") << QRect(200, 248, 121, 30) << 8  << false << 0  << false << ""        << ""       << 0 << false << false;
-        QTest::newRow("text1")  << QRect(8, 72, 369, 161)   << 9  << false << 19 << true  << "default" << "centre" << 2 << true  << false;
-        QTest::newRow("Label3") << QRect(384, 64, 113, 17)  << 10 << false << 16 << true  << "#800000" << "left"   << 0 << false << false;
-        QTest::newRow("Label2") << QRect(120, 16, 113, 17)  << 11 << false << 16 << true  << "#800000" << "left"   << 0 << false << false;
-        QTest::newRow("Label1") << QRect(272, 16, 113, 17)  << 12 << false << 16 << true  << "#800000" << "left"   << 0 << false << false;
+        //                                 box (px)                   rank focus font bold  colour     align    line
+        //                                 border hand
+        QTest::newRow("Combo2") << QRect(120, 40, 145, 23) << 1 << true << 13 << false << ""
+                                << "" << 0 << false << false;
+        QTest::newRow("Combo1") << QRect(272, 40, 105, 23) << 2 << true << 13 << false << ""
+                                << "" << 0 << false << false;
+        QTest::newRow("Image4") << QRect(48, 8, 64, 61) << 3 << false << 0 << false << ""
+                                << "" << 0 << false << false;
+        QTest::newRow("Image3") << QRect(8, 8, 64, 61) << 4 << false << 0 << false << ""
+                                << "" << 0 << false << false;
+        QTest::newRow("Label5") << QRect(200, 256, 121, 17) << 5 << false << 16 << true << "#c00000"
+                                << "centre" << 0 << false << true;
+        QTest::newRow("Label4") << QRect(64, 256, 121, 17) << 6 << false << 16 << true << "#c00000"
+                                << "centre" << 0 << false << true;
+        QTest::newRow("Image2") << QRect(64, 248, 121, 30) << 7 << false << 0 << false << ""
+                                << "" << 0 << false << false;
+        QTest::newRow("Image1") << QRect(200, 248, 121, 30) << 8 << false << 0 << false << ""
+                                << "" << 0 << false << false;
+        QTest::newRow("text1") << QRect(8, 72, 369, 161) << 9 << false << 19 << true << "default"
+                               << "centre" << 2 << true << false;
+        QTest::newRow("Label3") << QRect(384, 64, 113, 17) << 10 << false << 16 << true << "#800000"
+                                << "left" << 0 << false << false;
+        QTest::newRow("Label2") << QRect(120, 16, 113, 17) << 11 << false << 16 << true << "#800000"
+                                << "left" << 0 << false << false;
+        QTest::newRow("Label1") << QRect(272, 16, 113, 17) << 12 << false << 16 << true << "#800000"
+                                << "left" << 0 << false << false;
     }
 
     void controlMatchesLayout() {
@@ -219,8 +238,10 @@ private slots:
         QVERIFY2(ColourDistance(drawn.inkColour, pen.rgb()) <= 16,
                  qPrintable(QStringLiteral("strokes drawn in #%1").arg(drawn.inkColour & 0xffffff, 6, 16, QChar('0'))));
         const int inset = border ? 2 : 0;
-        if (alignment == "centre") QVERIFY(std::abs(drawn.ink.center().x() - box.center().x()) <= 2);
-        else QVERIFY(drawn.ink.left() - (box.left() + inset) <= 2);
+        if (alignment == "centre")
+            QVERIFY(std::abs(drawn.ink.center().x() - box.center().x()) <= 2);
+        else
+            QVERIFY(drawn.ink.left() - (box.left() + inset) <= 2);
         const int spacing = QFontMetrics(w->font()).lineSpacing();
         const int inkTop = drawn.ink.top() - box.top() - inset;
         QVERIFY2(inkTop >= firstLine * spacing && inkTop < (firstLine + 1) * spacing,
@@ -282,7 +303,8 @@ private slots:
         QCOMPARE(render.pixel(0, 0) & 0xffffff, background.pixel(0, 0) & 0xffffff);
         QCOMPARE(render.pixel(385, 288) & 0xffffff, background.pixel(385, 288) & 0xffffff);
         QVERIFY(checked > 25000);
-        QVERIFY2(wrong == 0, qPrintable(QStringLiteral("%1 of %2 background pixels wrong, %3").arg(wrong).arg(checked).arg(first)));
+        QVERIFY2(wrong == 0,
+                 qPrintable(QStringLiteral("%1 of %2 background pixels wrong, %3").arg(wrong).arg(checked).arg(first)));
     }
 
     void picturesAreStretchedIntoTheirBoxesAndShowWhatLiesBelow() {
@@ -301,7 +323,8 @@ private slots:
 
         const StackReport report = CheckPictureStack(render, Picture(kBackground), stack);
         QVERIFY2(report.faultCount == 0, qPrintable(QStringLiteral("%1 of %2 pixels wrong: %3")
-                                                        .arg(report.faultCount).arg(report.checked)
+                                                        .arg(report.faultCount)
+                                                        .arg(report.checked)
                                                         .arg(report.faults.join("; "))));
         const int leftThroughRight = report.seen.count({2, 1}) ? report.seen.at({2, 1}) : 0;
         const int backgroundThroughBoth = report.seen.count({-1, 2}) ? report.seen.at({-1, 2}) : 0;
@@ -328,8 +351,9 @@ private slots:
         QVERIFY(!ink.isEmpty());
         // Face rows 5 to 25 are opaque across the whole width.
         const QRect opaqueBand(face.left(), face.top() + 5, face.width(), 21);
-        QVERIFY2(opaqueBand.contains(ink), qPrintable(QStringLiteral("ink %1,%2 %3x%4").arg(ink.x()).arg(ink.y())
-                                                          .arg(ink.width()).arg(ink.height())));
+        QVERIFY2(
+            opaqueBand.contains(ink),
+            qPrintable(QStringLiteral("ink %1,%2 %3x%4").arg(ink.x()).arg(ink.y()).arg(ink.width()).arg(ink.height())));
         QVERIFY(std::abs(ink.center().x() - face.center().x()) <= 2);
 
         // The caption's own colour is drawn, at least in the strokes' cores.
@@ -362,7 +386,8 @@ private slots:
         const int spacing = QFontMetrics(Control(*form_, "text1")->font()).lineSpacing();
         const int firstLineTop = lines[0].top() - box.top();
         QVERIFY2(firstLineTop > 2 * spacing && firstLineTop < 3 * spacing + 4,
-                 qPrintable(QStringLiteral("first ink %1 px below the top, line spacing %2").arg(firstLineTop).arg(spacing)));
+                 qPrintable(
+                     QStringLiteral("first ink %1 px below the top, line spacing %2").arg(firstLineTop).arg(spacing)));
         for (int i = 0; i < 3; ++i) {
             QVERIFY2(std::abs(lines[i].center().x() - box.center().x()) <= 2, qPrintable(QString::number(i)));
             if (i > 0) QVERIFY(std::abs(lines[i].top() - lines[i - 1].top() - spacing) <= 3);
@@ -386,7 +411,8 @@ private slots:
         QVERIFY(lines[0].top() - inside.top() < QFontMetrics(form_->resultArea.widget()->font()).lineSpacing());
         for (const QRect& line : lines) {
             QVERIFY2(std::abs(line.center().x() - inside.center().x()) <= 2,
-                     qPrintable(QStringLiteral("line at %1 spans %2..%3").arg(line.top()).arg(line.left()).arg(line.right())));
+                     qPrintable(
+                         QStringLiteral("line at %1 spans %2..%3").arg(line.top()).arg(line.left()).arg(line.right())));
         }
     }
 };

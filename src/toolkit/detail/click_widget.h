@@ -15,8 +15,7 @@ namespace tessivar::toolkit::detail {
 // of the pair is swallowed.
 class ClickWidget : public QWidget {
 public:
-    ClickWidget(Form::Impl& form, const std::function<void()>& click, QWidget* parent,
-                Qt::WindowFlags flags = {})
+    ClickWidget(Form::Impl& form, const std::function<void()>& click, QWidget* parent, Qt::WindowFlags flags = {})
         : QWidget(parent, flags), form_(form), click_(click) {
         setAttribute(Qt::WA_NoMousePropagation);
     }
@@ -31,7 +30,8 @@ protected:
 
     void mouseReleaseEvent(QMouseEvent* event) override {
         event->accept();
-        const bool click = pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+        const bool click =
+            pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
         pressed_ = false;
         if (click) form_.Raise(click_);
     }

@@ -30,9 +30,8 @@ void Hold(QtMsgType type, const QMessageLogContext& context, const QString& text
     if (type == QtFatalMsg && xcbFailed) {
         // The X platform plugin could not connect: Qt's next step is abort().
         const QByteArray display = qgetenv("DISPLAY");
-        const std::string line = display.isEmpty()
-                                     ? "Cannot open the X display: DISPLAY is not set\n"
-                                     : "Cannot open the X display \"" + display.toStdString() + "\"\n";
+        const std::string line = display.isEmpty() ? "Cannot open the X display: DISPLAY is not set\n"
+                                                   : "Cannot open the X display \"" + display.toStdString() + "\"\n";
         std::fputs(line.c_str(), stderr);
         std::fflush(stderr);
         std::_Exit(1);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "toolkit/form.h"
 #include "toolkit/detail/error_path.h"
+#include "toolkit/form.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -50,7 +50,7 @@ struct Form::Impl {
     Form& self;
     FormDesign design;
     std::vector<Slot> controls;
-    QPointer<QWidget> window;         // the client widget, a top-level window
+    QPointer<QWidget> window;  // the client widget, a top-level window
     bool loaded = false;
     QEventLoop* modalLoop = nullptr;  // while shown modal
     std::map<std::string, QImage, std::less<>> pictures;

@@ -28,12 +28,9 @@ protected:
             if (static_cast<QKeyEvent*>(event)->isAutoRepeat()) return true;
             dropping = false;
             return false;
-        case QEvent::ShortcutOverride:
-            return static_cast<QKeyEvent*>(event)->isAutoRepeat();
-        case QEvent::KeyRelease:
-            return true;
-        default:
-            return false;
+        case QEvent::ShortcutOverride: return static_cast<QKeyEvent*>(event)->isAutoRepeat();
+        case QEvent::KeyRelease: return true;
+        default: return false;
         }
     }
 };

@@ -74,8 +74,8 @@ std::vector<Entry> Directory(const Bytes& file) {
         const qint64 at = 6 + 16 * i;
         const uchar* e = file.At(at);
         // The format writes 256 as 0.
-        entries.push_back({i, e[0] != 0 ? e[0] : 256, e[1] != 0 ? e[1] : 256, file.U16(at + 6), file.U32(at + 12),
-                           file.U32(at + 8)});
+        entries.push_back(
+            {i, e[0] != 0 ? e[0] : 256, e[1] != 0 ? e[1] : 256, file.U16(at + 6), file.U32(at + 12), file.U32(at + 8)});
     }
     return entries;
 }
@@ -108,7 +108,8 @@ QImage DecodeArgb(const Bytes& file, const Entry& entry) {
     QImage image(width, height, QImage::Format_ARGB32);
     if (image.isNull()) return {};
     for (int y = 0; y < height; ++y) {
-        std::memcpy(image.scanLine(y), file.At(pixels + (height - 1 - y) * rowBytes), static_cast<std::size_t>(rowBytes));
+        std::memcpy(image.scanLine(y), file.At(pixels + (height - 1 - y) * rowBytes),
+                    static_cast<std::size_t>(rowBytes));
     }
     return image;
 }

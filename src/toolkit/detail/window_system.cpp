@@ -42,7 +42,7 @@ using ReplyPtr = std::unique_ptr<Reply, FreeReply>;
 
 enum Atom { kNetSupported, kNetSupportingWmCheck, kNetRequestFrameExtents, kNetFrameExtents, kAtomCount };
 constexpr std::array<const char*, kAtomCount> kAtomNames{"_NET_SUPPORTED", "_NET_SUPPORTING_WM_CHECK",
-                                                          "_NET_REQUEST_FRAME_EXTENTS", "_NET_FRAME_EXTENTS"};
+                                                         "_NET_REQUEST_FRAME_EXTENTS", "_NET_FRAME_EXTENTS"};
 
 // What the running window manager says it does with frames.
 struct FrameSupport {
@@ -68,8 +68,8 @@ public:
         // One round trip for all of them.
         std::array<xcb_intern_atom_cookie_t, kAtomCount> cookies{};
         for (int i = 0; i < kAtomCount; ++i) {
-            cookies[i] = xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(kAtomNames[i])),
-                                         kAtomNames[i]);
+            cookies[i] =
+                xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(kAtomNames[i])), kAtomNames[i]);
         }
         for (int i = 0; i < kAtomCount; ++i) {
             ReplyPtr<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(connection, cookies[i], nullptr));
@@ -79,12 +79,14 @@ public:
 
     // One round trip when no window manager runs, two when one does.
     FrameSupport WindowManager() const {
-        const auto check = xcb_get_property(connection_, 0, root_, atoms_[kNetSupportingWmCheck], XCB_ATOM_WINDOW, 0, 1);
+        const auto check =
+            xcb_get_property(connection_, 0, root_, atoms_[kNetSupportingWmCheck], XCB_ATOM_WINDOW, 0, 1);
         const auto supported = xcb_get_property(connection_, 0, root_, atoms_[kNetSupported], XCB_ATOM_ATOM, 0, 4096);
         const auto wm = Window(check);
         ReplyPtr<xcb_get_property_reply_t> list(xcb_get_property_reply(connection_, supported, nullptr));
         // A window manager that has gone may leave its list behind, not its live check window.
-        if (!wm || Window(xcb_get_property(connection_, 0, *wm, atoms_[kNetSupportingWmCheck], XCB_ATOM_WINDOW, 0, 1)) != wm) {
+        if (!wm ||
+            Window(xcb_get_property(connection_, 0, *wm, atoms_[kNetSupportingWmCheck], XCB_ATOM_WINDOW, 0, 1)) != wm) {
             return {};
         }
         FrameSupport support;
@@ -99,11 +101,11 @@ public:
     // The frame the window manager gives the window, in Qt's pixels; none
     // while it has not said.
     std::optional<QMargins> Extents(const QWidget& window) const {
-        ReplyPtr<xcb_get_property_reply_t> reply(xcb_get_property_reply(
-            connection_,
-            xcb_get_property(connection_, 0, static_cast<xcb_window_t>(window.internalWinId()),
-                             atoms_[kNetFrameExtents], XCB_ATOM_CARDINAL, 0, 4),
-            nullptr));
+        ReplyPtr<xcb_get_property_reply_t> reply(
+            xcb_get_property_reply(connection_,
+                                   xcb_get_property(connection_, 0, static_cast<xcb_window_t>(window.internalWinId()),
+                                                    atoms_[kNetFrameExtents], XCB_ATOM_CARDINAL, 0, 4),
+                                   nullptr));
         const auto values = Values<std::uint32_t>(reply.get());
         if (values.size() != 4) return std::nullopt;
         const qreal ratio = window.devicePixelRatioF();
@@ -202,16 +204,13 @@ public:
             return (error->error_code == XCB_WINDOW || error->error_code == XCB_DRAWABLE) &&
                    destroyed_.contains(error->resource_id);
         }
-        case XCB_MAP_NOTIFY:
-            Mapped(reinterpret_cast<const xcb_map_notify_event_t*>(event)->window);
-            return false;
+        case XCB_MAP_NOTIFY: Mapped(reinterpret_cast<const xcb_map_notify_event_t*>(event)->window); return false;
         case XCB_DESTROY_NOTIFY: {
             const auto* destroy = reinterpret_cast<const xcb_destroy_notify_event_t*>(event);
             if (watchDestruction && destroy->event == destroy->window) Destroyed(destroy->window);
             return false;
         }
-        default:
-            return false;
+        default: return false;
         }
     }
 
@@ -224,7 +223,8 @@ private:
     };
 
     void Mapped(xcb_window_t id) {
-        const auto found = std::find_if(placing_.begin(), placing_.end(), [id](const Placing& p) { return p.id == id; });
+        const auto found =
+            std::find_if(placing_.begin(), placing_.end(), [id](const Placing& p) { return p.id == id; });
         if (found == placing_.end()) return;
         const Placing placing = *found;
         placing_.erase(found);
@@ -238,8 +238,8 @@ private:
     // id, so a widget still holding the id lost its window to another client.
     void Destroyed(xcb_window_t id) {
         const auto windows = QApplication::topLevelWidgets();
-        const auto found = std::find_if(windows.begin(), windows.end(),
-                                        [id](const QWidget* w) { return w->internalWinId() == id; });
+        const auto found =
+            std::find_if(windows.begin(), windows.end(), [id](const QWidget* w) { return w->internalWinId() == id; });
         if (found == windows.end()) return;
         destroyed_.insert(id);
         // Later, from the event loop, as a close from the title bar would come.
