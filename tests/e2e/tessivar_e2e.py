@@ -199,6 +199,30 @@ def close_link_exits_at_once(s):
     check(status == 0, f"exit status {status} after {time.monotonic() - clicked:.2f} s")
 
 
+def run(steps, program, out):
+    """Runs the steps on one start of the program; returns (passed, failed, skipped)."""
+    session = Session(program, out)
+    passed = failed = 0
+    try:
+        session.start()
+        for step in steps:
+            try:
+                step(session)
+                passed += 1
+                print(f"PASS {step.__name__}")
+            except Failed as failure:
+                failed += 1
+                print(f"FAIL {step.__name__}: {failure}")
+                session.screenshot(f"failed-{step.__name__}")
+                break  # the steps after it start from a state it did not reach
+    except Failed as failure:
+        failed += 1
+        print(f"FAIL start: {failure}")
+    finally:
+        session.stop()
+    return passed, failed, len(steps) - passed - failed
+
+
 # In order: each step starts where the one before left the program.
 STEPS = [main_window_opens_centred, keyboard_brand_choice_and_lookup, tab_after_typing_changes_nothing,
          about_round_trip, close_link_exits_at_once]
@@ -215,26 +239,7 @@ def main():
     for old in args.out.glob("*.png"):
         old.unlink()
 
-    session = Session(args.tessivar, args.out)
-    passed = failed = 0
-    try:
-        session.start()
-        for step in STEPS:
-            try:
-                step(session)
-                passed += 1
-                print(f"PASS {step.__name__}")
-            except Failed as failure:
-                failed += 1
-                print(f"FAIL {step.__name__}: {failure}")
-                session.screenshot(f"failed-{step.__name__}")
-                break  # the steps after it start from a state it did not reach
-    except Failed as failure:
-        failed += 1
-        print(f"FAIL start: {failure}")
-    finally:
-        session.stop()
-    skipped = len(STEPS) - passed - failed
+    passed, failed, skipped = run(STEPS, args.tessivar, args.out)
     print(f"{passed} passed, {failed} failed" + (f", {skipped} skipped" if skipped else ""))
     print(f"screenshots in {args.out}")
     return 1 if failed else 0

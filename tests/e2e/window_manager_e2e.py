@@ -17,7 +17,7 @@ import subprocess
 import sys
 import time
 
-from tessivar_e2e import (ABOUT_LINK, CLOSE_LINK, MAIN_TITLE, Failed, Session, centre, check, geometry, settle,
+from tessivar_e2e import (ABOUT_LINK, CLOSE_LINK, MAIN_TITLE, Failed, Session, centre, check, geometry, run, settle,
                           visible_window, wait_for, xdotool)
 
 ABOUT_SIZE = (541, 167)
@@ -148,30 +148,6 @@ GROUPS = {
     "destroyed": [[about_destroyed_main_still_works], [main_destroyed_ends_program],
                   [main_destroyed_under_about_ends_program]],
 }
-
-
-def run(steps, program, out):
-    """Runs the steps on one start of the program; returns (passed, failed, skipped)."""
-    session = Session(program, out)
-    passed = failed = 0
-    try:
-        session.start()
-        for step in steps:
-            try:
-                step(session)
-                passed += 1
-                print(f"PASS {step.__name__}")
-            except Failed as failure:
-                failed += 1
-                print(f"FAIL {step.__name__}: {failure}")
-                session.screenshot(f"failed-{step.__name__}")
-                break  # the steps after it start from a state it did not reach
-    except Failed as failure:
-        failed += 1
-        print(f"FAIL start: {failure}")
-    finally:
-        session.stop()
-    return passed, failed, len(steps) - passed - failed
 
 
 def main():
