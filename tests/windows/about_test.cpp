@@ -330,6 +330,16 @@ private slots:
         QKeyEvent repeat(QEvent::KeyPress, key, Qt::NoModifier, text, true);
         QApplication::sendEvent(unitsBox(), &repeat);
         QTest::keyRelease(TopLevel(*main_)->windowHandle(), Qt::Key(key));
+        // Under load Qt can miss that a press is a repeat: the repeat's release
+        // and press then come as a plain pair, of one key at one time.
+        constexpr quint32 kScanCode = 36;
+        constexpr quint64 kTime = 1000000;
+        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, kScanCode, 0, 0, text);
+        release.setTimestamp(kTime);
+        QApplication::sendEvent(unitsBox(), &release);
+        QKeyEvent missedRepeat(QEvent::KeyPress, key, Qt::NoModifier, kScanCode, 0, 0, text);
+        missedRepeat.setTimestamp(kTime);
+        QApplication::sendEvent(unitsBox(), &missedRepeat);
         QVERIFY2(log_.isEmpty(), qPrintable(log_.join(" | ")));
         QCOMPARE(main_->resultArea.Caption(), kBanner);
         QCOMPARE(main_->unitsBox.Text(), std::string("6610"));

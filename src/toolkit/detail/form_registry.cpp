@@ -25,14 +25,35 @@ protected:
         if (!dropping) return QObject::eventFilter(watched, event);
         switch (event->type()) {
         case QEvent::KeyPress:
-            if (static_cast<QKeyEvent*>(event)->isAutoRepeat()) return true;
+            if (IsRepeat(*static_cast<QKeyEvent*>(event))) return true;
             dropping = false;
             return false;
-        case QEvent::ShortcutOverride: return static_cast<QKeyEvent*>(event)->isAutoRepeat();
-        case QEvent::KeyRelease: return true;
+        case QEvent::ShortcutOverride: return IsRepeat(*static_cast<QKeyEvent*>(event));
+        case QEvent::KeyRelease: {
+            const auto& key = *static_cast<QKeyEvent*>(event);
+            lastRelease_ = {key.nativeScanCode(), key.timestamp()};
+            return true;
+        }
         default: return false;
         }
     }
+
+private:
+    // Qt marks a repeat only when it finds the repeated press already queued
+    // behind the release; under load it may not be, and the press then looks
+    // fresh. The X server gives a repeat's press the time of the release
+    // before it, which a fresh press of the same key never has.
+    bool IsRepeat(const QKeyEvent& key) const {
+        if (key.isAutoRepeat()) return true;
+        return key.nativeScanCode() != 0 && key.nativeScanCode() == lastRelease_.scanCode &&
+               key.timestamp() == lastRelease_.timestamp;
+    }
+
+    struct Release {
+        quint32 scanCode = 0;
+        quint64 timestamp = 0;
+    };
+    Release lastRelease_;
 };
 
 struct LoadedForm {
