@@ -1,6 +1,6 @@
 #include "toolkit/detail/label_layout.h"
 
-#include <QRegularExpression>
+#include <QStringView>
 
 namespace tessivar::toolkit::detail {
 namespace {
@@ -25,33 +25,46 @@ QString BreakWord(const QString& word, const QFontMetricsF& metrics, qreal width
     return rest;
 }
 
-void BreakParagraph(const QString& paragraph, const QFontMetricsF& metrics, qreal width, QStringList& lines) {
-    static const QRegularExpression kWords(QStringLiteral("( *)([^ ]+)"));
+// Plain scans rather than regular expressions: the first label paints
+// before the window shows, and compiling a pattern costs more than the layout.
+void BreakParagraph(QStringView paragraph, const QFontMetricsF& metrics, qreal width, QStringList& lines) {
     QString line;
-    qsizetype end = 0;
-    for (auto match = kWords.globalMatch(paragraph); match.hasNext();) {
-        const auto word = match.next();
-        end = word.capturedEnd();
-        const QString candidate = line + word.captured(1) + word.captured(2);
+    qsizetype at = 0;
+    while (true) {
+        qsizetype wordStart = at;
+        while (wordStart < paragraph.size() && paragraph[wordStart] == u' ') ++wordStart;
+        if (wordStart == paragraph.size()) break;
+        qsizetype wordEnd = wordStart;
+        while (wordEnd < paragraph.size() && paragraph[wordEnd] != u' ') ++wordEnd;
+        const QStringView blanks = paragraph.sliced(at, wordStart - at);
+        const QStringView word = paragraph.sliced(wordStart, wordEnd - wordStart);
+        at = wordEnd;
+        const QString candidate = line + blanks.toString() + word.toString();
         if (metrics.horizontalAdvance(candidate) <= width) {
             line = candidate;
         } else if (WithoutTrailingBlanks(line).isEmpty()) {
             line = BreakWord(candidate, metrics, width, lines);
         } else {
             lines.append(WithoutTrailingBlanks(line));
-            line = BreakWord(word.captured(2), metrics, width, lines);
+            line = BreakWord(word.toString(), metrics, width, lines);
         }
     }
-    line += paragraph.mid(end);  // blanks after the last word
+    line += paragraph.sliced(at).toString();  // blanks after the last word
     lines.append(WithoutTrailingBlanks(line));
 }
 
 }  // namespace
 
 QStringList BreakLabelLines(const QString& text, const QFontMetricsF& metrics, qreal width) {
-    static const QRegularExpression kLineBreak(QStringLiteral("\r\n|\r|\n"));
     QStringList lines;
-    for (const QString& paragraph : text.split(kLineBreak)) BreakParagraph(paragraph, metrics, width, lines);
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] != u'\r' && text[i] != u'\n') continue;
+        BreakParagraph(QStringView(text).sliced(start, i - start), metrics, width, lines);
+        if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') ++i;  // CR LF is one break
+        start = i + 1;
+    }
+    BreakParagraph(QStringView(text).sliced(start), metrics, width, lines);
     return lines;
 }
 
