@@ -23,6 +23,9 @@ struct HeldMessage {
 
 std::vector<HeldMessage> held;
 bool xcbFailed = false;
+QtMessageHandler previousHandler = nullptr;
+
+void Replay(QtMessageHandler handler);
 
 void Hold(QtMsgType type, const QMessageLogContext& context, const QString& text) {
     const std::string category = context.category ? context.category : "";
@@ -38,6 +41,11 @@ void Hold(QtMsgType type, const QMessageLogContext& context, const QString& text
     }
     held.push_back({type, category, context.file ? context.file : "", context.function ? context.function : "",
                     context.line, text});
+    if (type == QtFatalMsg) {
+        // Another failure (say, no such platform plugin): Qt's own words, in order.
+        qInstallMessageHandler(previousHandler);
+        Replay(previousHandler);
+    }
 }
 
 void Replay(QtMessageHandler handler) {
@@ -53,10 +61,10 @@ void Replay(QtMessageHandler handler) {
 }  // namespace
 
 std::unique_ptr<QApplication> OpenApplication(int& argc, char** argv) {
-    const QtMessageHandler previous = qInstallMessageHandler(Hold);
+    previousHandler = qInstallMessageHandler(Hold);
     auto app = std::make_unique<QApplication>(argc, argv);
-    qInstallMessageHandler(previous);
-    Replay(previous);
+    qInstallMessageHandler(previousHandler);
+    Replay(previousHandler);
     return app;
 }
 
