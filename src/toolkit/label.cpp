@@ -1,5 +1,6 @@
 #include "toolkit/label.h"
 
+#include "toolkit/detail/classic_palette.h"
 #include "toolkit/detail/click_widget.h"
 #include "toolkit/detail/conversions.h"
 #include "toolkit/detail/error_path.h"
@@ -22,8 +23,8 @@ void DrawSunkenEdge(QPainter& painter, const QRect& rect) {
         painter.fillRect(r.left(), r.bottom(), r.width(), 1, bottomRight);
         painter.fillRect(r.right(), r.top(), 1, r.height(), bottomRight);
     };
-    edge(rect, QColor(128, 128, 128), QColor(255, 255, 255));
-    edge(rect.adjusted(1, 1, -1, -1), QColor(64, 64, 64), QColor(212, 208, 200));
+    edge(rect, QColor(detail::kClassicShadow), QColor(detail::kClassicLight));
+    edge(rect.adjusted(1, 1, -1, -1), QColor(detail::kClassicDarkShadow), QColor(detail::kClassicFace));
 }
 
 // A windowless label: draws only its characters and border, so whatever lies

@@ -6,10 +6,10 @@ namespace tessivar::toolkit::detail {
 
 QPalette ClassicPalette() {
     const QColor black(0, 0, 0);
-    const QColor white(255, 255, 255);
-    const QColor face(212, 208, 200);
-    const QColor shadow(128, 128, 128);
-    const QColor darkShadow(64, 64, 64);
+    const QColor white(kClassicLight);
+    const QColor face(kClassicFace);
+    const QColor shadow(kClassicShadow);
+    const QColor darkShadow(kClassicDarkShadow);
 
     QPalette palette(black, face, white, shadow, QColor(170, 168, 164), black, white, white, face);
     palette.setColor(QPalette::Midlight, face);

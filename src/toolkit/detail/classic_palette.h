@@ -1,8 +1,15 @@
 #pragma once
 
 #include <QPalette>
+#include <QRgb>
 
 namespace tessivar::toolkit::detail {
+
+// The classic scheme's greys, which its sunken edges are drawn in too.
+inline constexpr QRgb kClassicLight = qRgb(255, 255, 255);
+inline constexpr QRgb kClassicFace = qRgb(212, 208, 200);
+inline constexpr QRgb kClassicShadow = qRgb(128, 128, 128);
+inline constexpr QRgb kClassicDarkShadow = qRgb(64, 64, 64);
 
 // The classic toolkit's fixed light colours: black window text, grey control
 // faces, white lists and edit fields. The windows are drawn over fixed light

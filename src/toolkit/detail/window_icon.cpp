@@ -1,5 +1,6 @@
 #include "toolkit/detail/window_icon.h"
 
+#include "toolkit/detail/conversions.h"
 #include "toolkit/errors.h"
 
 #include <QBuffer>
@@ -128,7 +129,7 @@ std::map<int, QImage> DecodeIcon(const Bytes& file) {
     std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.bits > b.bits; });
     std::map<int, QImage> images;
     for (const Entry& entry : entries) {
-        if (entry.size != entry.height || images.count(entry.size) != 0) continue;
+        if (entry.size != entry.height || images.contains(entry.size)) continue;
         QImage image = DecodeArgb(file, entry);
         if (image.isNull()) image = DecodeWithQt(file, entry);
         if (!image.isNull()) images.emplace(entry.size, std::move(image));
@@ -160,7 +161,7 @@ private:
 }  // namespace
 
 WindowIcon WindowIcon::Load(std::string_view path) {
-    const QString name = QString::fromUtf8(path.data(), static_cast<qsizetype>(path.size()));
+    const QString name = ToQString(path);
     WindowIcon icon;
     std::map<int, QImage> images = DecodeIcon(Bytes(name));
     if (images.empty()) {

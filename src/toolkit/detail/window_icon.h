@@ -26,8 +26,8 @@ public:
     void Apply(QWidget& window) const;
 
 private:
-    QIcon early_;  // shown from the start; null when Full() is
-    QIcon full_;
+    QIcon early_;  // shown from the start
+    QIcon full_;   // every size, once the window has first painted; null for no icon
 };
 
 }  // namespace tessivar::toolkit::detail

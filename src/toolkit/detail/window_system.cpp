@@ -161,13 +161,19 @@ QRect WorkArea(const QRect& near) {
     return screen ? screen->availableGeometry() : QRect();
 }
 
+// Where the frame's top-left corner goes for the frame to be centred on area.
+QPoint CentredFrame(const QWidget& window, const QRect& area, const QMargins& frame) {
+    const QSize size = window.size().grownBy(frame);
+    return {area.x() + (area.width() - size.width()) / 2, area.y() + (area.height() - size.height()) / 2};
+}
+
 // Moves the window so that its frame is centred on area, the frame's top-left
 // corner inside the work area.
 void MoveFramed(QWidget& window, const QRect& area, const QMargins& frame) {
-    const QSize size = window.size().grownBy(frame);
+    const QPoint centred = CentredFrame(window, area, frame);
     const QRect work = WorkArea(area);
-    const int x = std::max(area.x() + (area.width() - size.width()) / 2, work.x());
-    const int y = std::max(area.y() + (area.height() - size.height()) / 2, work.y());
+    const int x = std::max(centred.x(), work.x());
+    const int y = std::max(centred.y(), work.y());
     // move() places the frame as far as Qt knows it, which may be nothing yet.
     const QPoint client(x + frame.left(), y + frame.top());
     window.move(client - (window.geometry().topLeft() - window.pos()));
@@ -284,9 +290,7 @@ void CentreWindow(QWidget& window, const QWidget* owner) {
     const FrameSupport support = x11 ? x11->WindowManager() : FrameSupport{};
     if (!support.extents) {
         // Nothing but Qt knows of a frame: no window manager, or one that does not tell.
-        const QMargins frame = window.windowHandle()->frameMargins();
-        const QSize size = window.size().grownBy(frame);
-        window.move(area.x() + (area.width() - size.width()) / 2, area.y() + (area.height() - size.height()) / 2);
+        window.move(CentredFrame(window, area, window.windowHandle()->frameMargins()));
         return;
     }
     // Qt reads a frame only once it is mapped and changed; ask for the owner's.
