@@ -23,7 +23,7 @@ import tempfile
 import time
 
 import tessivar_e2e as e2e
-from tessivar_e2e import Failed, check, differing_pixels, geometry, settle, visible_window, wait_for
+from tessivar_e2e import Failed, check, differing_pixels, geometry, program_env, settle, visible_window, wait_for
 
 BRAND_BOX = (120, 40, 145, 23)  # x, y, width, height within the main window's client area
 UNITS_BOX = (272, 40, 105, 23)
@@ -37,34 +37,12 @@ DARK = {"QT_QPA_PLATFORMTHEME": "gtk3", "GTK_THEME": "Adwaita:dark"}
 START_SECONDS = 20
 
 
-def program_env(changes):
-    """The test's environment with changes applied; a value of None removes the variable."""
-    env = dict(os.environ, LC_ALL="C.UTF-8")
-    for variable in ("QT_SCALE_FACTOR", "QT_FONT_DPI", "QT_SCREEN_SCALE_FACTORS", "QT_QPA_PLATFORMTHEME",
-                     "GTK_THEME", "QT_STYLE_OVERRIDE"):
-        env.pop(variable, None)
-    for variable, value in changes.items():
-        if value is None:
-            env.pop(variable, None)
-        else:
-            env[variable] = value
-    return env
-
-
 class Program(e2e.Session):
     """A session of the program started with an environment and arguments of the test's choosing."""
 
     def __init__(self, program, out, env=None, args=()):
         out.mkdir(parents=True, exist_ok=True)
-        super().__init__(program, out)
-        self.env = program_env(env or {})
-        self.args = list(args)
-
-    def start(self):
-        self.process = subprocess.Popen([self.program, *self.args], env=self.env)
-        self.main = wait_for(lambda: self.process.poll() is None and visible_window(e2e.MAIN_TITLE),
-                             START_SECONDS, f"the main window titled {e2e.MAIN_TITLE!r}")
-        settle()
+        super().__init__(program, out, env, args, START_SECONDS)
 
     def client(self, box, window=None):
         """box (x, y, width, height) of a window's client area in screen co-ordinates."""
@@ -299,9 +277,7 @@ def main():
     parser.add_argument("--scenario", required=True, choices=SCENARIOS)
     args = parser.parse_args()
     args.out = args.out / args.scenario
-    args.out.mkdir(parents=True, exist_ok=True)
-    for old in args.out.rglob("*.png"):
-        old.unlink()
+    e2e.fresh_out(args.out, "**/*.png")
     try:
         SCENARIOS[args.scenario](args)
         print(f"PASS {args.scenario}\n1 passed, 0 failed")

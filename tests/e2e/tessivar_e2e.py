@@ -71,20 +71,37 @@ def settle():
     time.sleep(0.25)
 
 
+def program_env(changes=None):
+    """The test's environment with the machine's look pinned and changes applied; None removes a variable."""
+    env = dict(os.environ, LC_ALL="C.UTF-8")
+    for variable in ("QT_SCALE_FACTOR", "QT_FONT_DPI", "QT_SCREEN_SCALE_FACTORS", "QT_QPA_PLATFORMTHEME",
+                     "GTK_THEME", "QT_STYLE_OVERRIDE"):
+        env.pop(variable, None)
+    for variable, value in (changes or {}).items():
+        if value is None:
+            env.pop(variable, None)
+        else:
+            env[variable] = value
+    return env
+
+
 class Session:
-    def __init__(self, program, out):
+    """One run of the program, with the environment changes and arguments given."""
+
+    def __init__(self, program, out, env=None, args=(), start_seconds=10):
         self.out = out
         self.program = program
+        self.env = program_env(env)
+        self.args = list(args)
+        self.start_seconds = start_seconds
         self.process = None
         self.main = None
         self.shots = 0
 
     def start(self):
-        env = dict(os.environ, LC_ALL="C.UTF-8")
-        for variable in ("QT_SCALE_FACTOR", "QT_FONT_DPI", "QT_SCREEN_SCALE_FACTORS"):
-            env.pop(variable, None)
-        self.process = subprocess.Popen([self.program], env=env)
-        self.main = wait_for(lambda: visible_window(MAIN_TITLE), 10, "the main window")
+        self.process = subprocess.Popen([self.program, *self.args], env=self.env)
+        self.main = wait_for(lambda: self.process.poll() is None and visible_window(MAIN_TITLE),
+                             self.start_seconds, "the main window")
         settle()
 
     def stop(self):
@@ -223,6 +240,25 @@ def run(steps, program, out):
     return passed, failed, len(steps) - passed - failed
 
 
+def fresh_out(out, pattern="*.png"):
+    """The screenshot folder, made if missing and emptied of the last run's shots."""
+    out.mkdir(parents=True, exist_ok=True)
+    for old in out.glob(pattern):
+        old.unlink()
+
+
+def report(passed, failed, skipped, out):
+    """Prints the closing count and where the screenshots are; the exit status."""
+    print(f"{passed} passed, {failed} failed" + (f", {skipped} skipped" if skipped else ""))
+    print(f"screenshots in {out}")
+    return 1 if failed else 0
+
+
+def require_display():
+    if not os.environ.get("DISPLAY"):
+        sys.exit("no DISPLAY: run me under tests/xvfb-session")
+
+
 # In order: each step starts where the one before left the program.
 STEPS = [main_window_opens_centred, keyboard_brand_choice_and_lookup, tab_after_typing_changes_nothing,
          about_round_trip, close_link_exits_at_once]
@@ -233,16 +269,9 @@ def main():
     parser.add_argument("--tessivar", required=True)
     parser.add_argument("--out", required=True, type=pathlib.Path)
     args = parser.parse_args()
-    if not os.environ.get("DISPLAY"):
-        sys.exit("no DISPLAY: run me under tests/xvfb-session")
-    args.out.mkdir(parents=True, exist_ok=True)
-    for old in args.out.glob("*.png"):
-        old.unlink()
-
-    passed, failed, skipped = run(STEPS, args.tessivar, args.out)
-    print(f"{passed} passed, {failed} failed" + (f", {skipped} skipped" if skipped else ""))
-    print(f"screenshots in {args.out}")
-    return 1 if failed else 0
+    require_display()
+    fresh_out(args.out)
+    return report(*run(STEPS, args.tessivar, args.out), args.out)
 
 
 if __name__ == "__main__":

@@ -17,8 +17,8 @@ import subprocess
 import sys
 import time
 
-from tessivar_e2e import (ABOUT_LINK, CLOSE_LINK, MAIN_TITLE, Failed, Session, centre, check, geometry, run, settle,
-                          visible_window, wait_for, xdotool)
+from tessivar_e2e import (ABOUT_LINK, CLOSE_LINK, Failed, centre, check, fresh_out, geometry, report, require_display,
+                          run, settle, visible_window, wait_for, xdotool)
 
 ABOUT_SIZE = (541, 167)
 MAIN_SIZE = (386, 289)
@@ -156,20 +156,14 @@ def main():
     parser.add_argument("--out", required=True, type=pathlib.Path)
     parser.add_argument("groups", nargs="+", choices=sorted(GROUPS))
     args = parser.parse_args()
-    if not os.environ.get("DISPLAY"):
-        sys.exit("no DISPLAY: run me under tests/xvfb-session")
-    args.out.mkdir(parents=True, exist_ok=True)
-    for old in args.out.glob("*.png"):
-        old.unlink()
+    require_display()
+    fresh_out(args.out)
 
     totals = [0, 0, 0]
     for group in args.groups:
         for steps in GROUPS[group]:
             totals = [a + b for a, b in zip(totals, run(steps, args.tessivar, args.out))]
-    passed, failed, skipped = totals
-    print(f"{passed} passed, {failed} failed" + (f", {skipped} skipped" if skipped else ""))
-    print(f"screenshots in {args.out}")
-    return 1 if failed else 0
+    return report(*totals, args.out)
 
 
 if __name__ == "__main__":
